@@ -1,0 +1,30 @@
+# Installs the Debian packages the build needs, only those that are missing, quietly.
+# Sourced by ./play and ./test.
+
+TESSIVANE_PACKAGES="
+    cmake g++ make pkg-config
+    libsdl2-dev libsdl2-ttf-dev libpng-dev libvorbis-dev libfontconfig-dev
+    fonts-ipafont-gothic
+    libgtest-dev libbenchmark-dev
+"
+
+install_missing_packages() {
+    missing=""
+    for package in $TESSIVANE_PACKAGES; do
+        if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "ok installed"; then
+            missing="$missing $package"
+        fi
+    done
+    [ -z "$missing" ] && return 0
+    if [ "$(id -u)" -ne 0 ]; then
+        if command -v sudo >/dev/null 2>&1; then
+            SUDO=sudo
+        else
+            echo "These packages are missing and installing them needs root:$missing" >&2
+            return 1
+        fi
+    fi
+    echo "Installing:$missing"
+    ${SUDO:-} apt-get update -qq >/dev/null || return 1
+    DEBIAN_FRONTEND=noninteractive ${SUDO:-} apt-get install -y -qq $missing >/dev/null || return 1
+}

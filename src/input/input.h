@@ -1,0 +1,22 @@
+// Keyboard and joypad turned into edge-coded tables: 0 up, 1 held, 2 pressed this frame.
+#pragma once
+#include <cstdint>
+
+enum { KEY_COUNT = 256, BUTTON_COUNT = 16 };
+
+// The nine logical buttons, in KeyConfig slot order.
+enum { Left, Up, Right, Down, Shot, Bomb, Slow, Pause, Skip, LOGICAL_BUTTONS };
+
+extern int8_t KeyState[KEY_COUNT];
+extern int32_t ButtonState[BUTTON_COUNT];
+extern int32_t KeyConfig[LOGICAL_BUTTONS];
+extern int32_t MappedKeysDown;  // sum of the nine fixed keys' states this frame
+
+// Once per frame after the keyboard snapshot, before the mode handler.
+void UpdateInput();
+void ResetInput();  // forgets the previous frame, as at start-up
+void SetDefaultKeyConfig();
+
+inline int ButtonHeld(int button) { return ButtonState[KeyConfig[button]] > 0; }
+inline int ButtonPressed(int button) { return ButtonState[KeyConfig[button]] == 2; }
+inline int KeyPressed(int key) { return KeyState[key] == 2; }

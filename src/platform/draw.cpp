@@ -1,0 +1,265 @@
+// Drawing: state (blend, brightness, clip, filter), images in their five forms, 3-D triangles
+// and the plain primitives. Image drawing goes through the sprite path of sprite.cpp.
+#include "image_table.h"
+#include "platform.h"
+
+#include <cmath>
+
+DrawState CurrentDraw = {BLEND_NONE, 255, 255, 255, 255, FILTER_NEAREST};
+
+// The 3-D projection: a camera at the screen's middle looking down +z with a 60 degree
+// vertical field of view, so the plane z = 0 maps at screen scale around the viewport centre.
+static const double CameraDistance = 240.0 / 0.57735026918962576;  // 240 / tan(30 degrees)
+static double ViewCentreX = SCREEN_W / 2, ViewCentreY = SCREEN_H / 2;
+
+static int Clamp255(int v) { return v < 0 ? 0 : v > 255 ? 255 : v; }
+
+void SetBlend(int mode, int param) {
+    CurrentDraw.blendMode = mode;
+    CurrentDraw.blendParam = Clamp255(param);
+}
+
+void SetBrightness(int r, int g, int b) {
+    CurrentDraw.red = Clamp255(r);
+    CurrentDraw.green = Clamp255(g);
+    CurrentDraw.blue = Clamp255(b);
+}
+
+void SetFiltering(int mode) { CurrentDraw.filter = mode; }
+
+void SetClip(int x1, int y1, int x2, int y2) {
+    if (!MainRenderer) return;
+    FlushSprites();
+    SDL_Rect clip = {x1, y1, x2 - x1, y2 - y1};
+    SDL_RenderSetClipRect(MainRenderer, &clip);
+}
+
+void ResetClip() {
+    if (!MainRenderer) return;
+    FlushSprites();
+    SDL_RenderSetClipRect(MainRenderer, nullptr);
+}
+
+void SetViewport3D(double centreX, double centreY, int width, int height) {
+    ViewCentreX = centreX;
+    ViewCentreY = centreY;
+}
+
+static SDL_BlendMode SdlBlendOf(int transparent) {
+    if (CurrentDraw.blendMode == BLEND_ADD) return SDL_BLENDMODE_ADD;
+    if (CurrentDraw.blendMode == BLEND_ALPHA || transparent) return SDL_BLENDMODE_BLEND;
+    return SDL_BLENDMODE_NONE;
+}
+
+static int CurrentAlpha() {
+    return CurrentDraw.blendMode == BLEND_NONE ? 255 : CurrentDraw.blendParam;
+}
+
+void ApplyTextureState(SDL_Texture* texture, int transparent) {
+    SDL_SetTextureBlendMode(texture, SdlBlendOf(transparent));
+    SDL_SetTextureColorMod(texture, (Uint8)CurrentDraw.red, (Uint8)CurrentDraw.green,
+                           (Uint8)CurrentDraw.blue);
+    SDL_SetTextureAlphaMod(texture, (Uint8)CurrentAlpha());
+    SDL_SetTextureScaleMode(texture, CurrentDraw.filter == FILTER_BILINEAR ? SDL_ScaleModeLinear
+                                                                           : SDL_ScaleModeNearest);
+}
+
+SDL_Color CurrentVertexColour() {
+    return SDL_Color{(Uint8)CurrentDraw.red, (Uint8)CurrentDraw.green, (Uint8)CurrentDraw.blue,
+                     (Uint8)CurrentAlpha()};
+}
+
+static int CanDraw() { return DrawingEnabled && MainRenderer; }
+
+void DrawTextureAt(SDL_Texture* texture, int x, int y, int w, int h) {
+    if (!CanDraw() || !texture) return;
+    FlushSprites();
+    ApplyTextureState(texture, 1);
+    SDL_Rect where = {x, y, w, h};
+    SDL_RenderCopy(MainRenderer, texture, nullptr, &where);
+}
+
+// The four corners of an image of size w x h scaled by scale and rotated by angle about the
+// point (px, py) of the image, which lands on (x, y).
+static void RotatedCorners(double x, double y, double px, double py, double w, double h,
+                           double scale, double angle, SDL_FPoint* corners) {
+    const double cornerX[4] = {0, w, w, 0}, cornerY[4] = {0, 0, h, h};
+    double c = cos(angle) * scale, s = sin(angle) * scale;
+    for (int i = 0; i < 4; i++) {
+        double dx = cornerX[i] - px, dy = cornerY[i] - py;
+        corners[i] = SDL_FPoint{(float)(x + dx * c - dy * s), (float)(y + dx * s + dy * c)};
+    }
+}
+
+static void CopyRect(ImageRecord* image, const SDL_FRect* where, double angle,
+                     const SDL_FPoint* pivot, int transparent, int mirror) {
+    SDL_Texture* texture = TextureOf(image);
+    if (!texture) return;
+    FlushSprites();
+    ApplyTextureState(texture, transparent);
+    SDL_Rect source = {image->x, image->y, image->width, image->height};
+    SDL_RenderCopyExF(MainRenderer, texture, &source, where, angle * (180.0 / M_PI), pivot,
+                      mirror ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+}
+
+void DrawImage(double x, double y, int handle, int transparent) {
+    ImageRecord* image = ImageOf(handle);
+    if (!CanDraw() || !image) return;
+    DrawImageStretched(x, y, x + image->width, y + image->height, handle, transparent);
+}
+
+void DrawImageStretched(double x1, double y1, double x2, double y2, int handle,
+                        int transparent) {
+    ImageRecord* image = ImageOf(handle);
+    if (!CanDraw() || !image) return;
+    if (SoftwareRenderer || PlainSpritePath) {
+        SDL_Texture* texture = TextureOf(image);
+        if (!texture) return;
+        FlushSprites();
+        ApplyTextureState(texture, transparent);
+        SDL_Rect source = {image->x, image->y, image->width, image->height};
+        SDL_FRect where = {(float)x1, (float)y1, (float)(x2 - x1), (float)(y2 - y1)};
+        SDL_RenderCopyF(MainRenderer, texture, &source, &where);
+        return;
+    }
+    SDL_FPoint corners[4] = {{(float)x1, (float)y1},
+                             {(float)x2, (float)y1},
+                             {(float)x2, (float)y2},
+                             {(float)x1, (float)y2}};
+    QueueImageQuad(image, corners, transparent, 0);
+}
+
+void DrawImageCentred(double x, double y, double scale, double angle, int handle,
+                      int transparent, int mirror) {
+    ImageRecord* image = ImageOf(handle);
+    if (!CanDraw() || !image) return;
+    double w = image->width, h = image->height;
+    if (PlainSpritePath) {
+        SDL_FRect where = {(float)(x - w * scale / 2), (float)(y - h * scale / 2),
+                           (float)(w * scale), (float)(h * scale)};
+        CopyRect(image, &where, angle, nullptr, transparent, mirror);
+        return;
+    }
+    if (SoftwareRenderer) {
+        if (angle == 0 && !mirror) {
+            DrawImageStretched(x - w * scale / 2, y - h * scale / 2, x + w * scale / 2,
+                               y + h * scale / 2, handle, transparent);
+            return;
+        }
+        if (DrawPreRotated(image, x, y, scale, angle, transparent, mirror)) return;
+    }
+    DrawImagePivot(x, y, w / 2, h / 2, scale, angle, handle, transparent, mirror);
+}
+
+void DrawImagePivot(double x, double y, double pivotX, double pivotY, double scale,
+                    double angle, int handle, int transparent, int mirror) {
+    ImageRecord* image = ImageOf(handle);
+    if (!CanDraw() || !image) return;
+    if (SoftwareRenderer || PlainSpritePath) {
+        SDL_FRect where = {(float)(x - pivotX * scale), (float)(y - pivotY * scale),
+                           (float)(image->width * scale), (float)(image->height * scale)};
+        SDL_FPoint pivot = {(float)(pivotX * scale), (float)(pivotY * scale)};
+        CopyRect(image, &where, angle, &pivot, transparent, mirror);
+        return;
+    }
+    SDL_FPoint corners[4];
+    RotatedCorners(x, y, pivotX, pivotY, image->width, image->height, scale, angle, corners);
+    QueueImageQuad(image, corners, transparent, mirror);
+}
+
+void DrawImageQuad(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
+                   double y4, int handle, int transparent) {
+    ImageRecord* image = ImageOf(handle);
+    if (!CanDraw() || !image) return;
+    SDL_FPoint corners[4] = {{(float)x1, (float)y1},
+                             {(float)x2, (float)y2},
+                             {(float)x3, (float)y3},
+                             {(float)x4, (float)y4}};
+    QueueImageQuad(image, corners, transparent, 0);
+}
+
+void DrawTriangles3D(const Vertex3D* vertices, int count, int handle, int transparent) {
+    ImageRecord* image = ImageOf(handle);
+    if (!CanDraw() || !image || count < 3) return;
+    Sheet* sheet = &Sheets[image->sheet];
+    enum { MAX_VERTICES = 96 };
+    SDL_Vertex projected[MAX_VERTICES];
+    for (int done = 0; done + 3 <= count; done += MAX_VERTICES) {
+        int n = count - done < MAX_VERTICES ? count - done : MAX_VERTICES;
+        n -= n % 3;
+        for (int i = 0; i < n; i++) {
+            const Vertex3D* v = &vertices[done + i];
+            double depth = CameraDistance + v->z;
+            double k = depth > 1.0 ? CameraDistance / depth : CameraDistance;
+            double u = (image->x + v->u * image->width) / sheet->width;
+            double w = (image->y + v->v * image->height) / sheet->height;
+            projected[i].position = SDL_FPoint{(float)(ViewCentreX + (v->x - SCREEN_W / 2) * k),
+                                               (float)(ViewCentreY + (v->y - SCREEN_H / 2) * k)};
+            projected[i].color = SDL_Color{
+                (Uint8)(v->r * CurrentDraw.red / 255), (Uint8)(v->g * CurrentDraw.green / 255),
+                (Uint8)(v->b * CurrentDraw.blue / 255), (Uint8)(v->a * CurrentAlpha() / 255)};
+            projected[i].tex_coord = SDL_FPoint{(float)u, (float)w};
+        }
+        QueueTriangles(image, projected, n, transparent);
+    }
+}
+
+// ---- Primitives -------------------------------------------------------------------------------
+
+static void SetPrimitiveColour(uint32_t colour) {
+    int r = (int)(colour >> 16 & 255) * CurrentDraw.red / 255;
+    int g = (int)(colour >> 8 & 255) * CurrentDraw.green / 255;
+    int b = (int)(colour & 255) * CurrentDraw.blue / 255;
+    SDL_SetRenderDrawBlendMode(MainRenderer, SdlBlendOf(0));
+    SDL_SetRenderDrawColor(MainRenderer, (Uint8)r, (Uint8)g, (Uint8)b, (Uint8)CurrentAlpha());
+}
+
+void DrawBox(int x1, int y1, int x2, int y2, uint32_t colour, int filled) {
+    if (!CanDraw()) return;
+    FlushSprites();
+    SetPrimitiveColour(colour);
+    SDL_Rect box = {x1, y1, x2 - x1, y2 - y1};
+    if (filled) SDL_RenderFillRect(MainRenderer, &box);
+    else SDL_RenderDrawRect(MainRenderer, &box);
+}
+
+void DrawLine(int x1, int y1, int x2, int y2, uint32_t colour) {
+    if (!CanDraw()) return;
+    FlushSprites();
+    SetPrimitiveColour(colour);
+    SDL_RenderDrawLine(MainRenderer, x1, y1, x2, y2);
+}
+
+// Filled discs go out as one batch of spans, outlines as one batch of midpoint-circle points.
+void DrawCircle(int x, int y, int radius, uint32_t colour, int filled) {
+    if (!CanDraw() || radius < 0) return;
+    enum { MAX_RADIUS = 1024 };
+    static SDL_Rect spans[2 * MAX_RADIUS + 1];
+    static SDL_Point points[8 * MAX_RADIUS + 8];
+    if (radius > MAX_RADIUS) radius = MAX_RADIUS;
+    FlushSprites();
+    SetPrimitiveColour(colour);
+    if (filled) {
+        int count = 0;
+        for (int dy = -radius; dy <= radius; dy++) {
+            int half = (int)sqrt((double)radius * radius - (double)dy * dy);
+            spans[count++] = SDL_Rect{x - half, y + dy, 2 * half + 1, 1};
+        }
+        SDL_RenderFillRects(MainRenderer, spans, count);
+        return;
+    }
+    int count = 0, dx = radius, dy = 0, error = 1 - radius;
+    while (dx >= dy) {
+        const int octantX[8] = {dx, dy, -dy, -dx, -dx, -dy, dy, dx};
+        const int octantY[8] = {dy, dx, dx, dy, -dy, -dx, -dx, -dy};
+        for (int i = 0; i < 8; i++) points[count++] = SDL_Point{x + octantX[i], y + octantY[i]};
+        dy++;
+        if (error < 0) {
+            error += 2 * dy + 1;
+        } else {
+            dx--;
+            error += 2 * (dy - dx) + 1;
+        }
+    }
+    SDL_RenderDrawPoints(MainRenderer, points, count);
+}

@@ -1,0 +1,48 @@
+// The image table shared by the platform's image, drawing and sprite files.
+#pragma once
+#include "internal.h"
+
+enum { MAX_SHEETS = 2048, MAX_IMAGES = 8192 };
+
+struct RotationCache;
+
+// A decoded picture and its texture; the cells of a grid share one sheet.
+struct Sheet {
+    int refs;              // images that use it; 0 = free
+    SDL_Texture* texture;  // made on the main thread on first draw
+    uint32_t* pixels;      // ARGB8888, kept for pre-rotated tiles; null for screen images
+    int width, height;
+    int target;            // 1 for screen images that can be drawn into
+};
+
+struct ImageRecord {
+    int sheet;  // 0 = free record
+    int x, y, width, height;
+    RotationCache* rotation[2];  // pre-rotated tiles, plain and mirrored, built on first use
+};
+
+extern Sheet Sheets[MAX_SHEETS];
+extern ImageRecord Images[MAX_IMAGES];
+
+ImageRecord* ImageOf(int handle);  // null for 0, out of range or free handles
+// Main thread only: the texture of the record's sheet, created on first use.
+SDL_Texture* TextureOf(const ImageRecord* image);
+void FreeRotationCaches(ImageRecord* image);
+SDL_Texture* TargetTextureOf(int handle);  // null unless the image is a screen image
+
+// Blend, brightness and filter of the current drawing state, applied to a texture.
+void ApplyTextureState(SDL_Texture* texture, int transparent);
+// Vertex colour for the batched path: brightness and blend parameter.
+SDL_Color CurrentVertexColour();
+
+// The sprite path: batched quads on a GPU renderer, pre-rotated tiles on the software one.
+// corners: four (x, y) screen points, top-left, top-right, bottom-right, bottom-left of the cell.
+void QueueImageQuad(const ImageRecord* image, const SDL_FPoint* corners, int transparent,
+                    int mirror);
+void QueueTriangles(const ImageRecord* image, const SDL_Vertex* vertices, int count,
+                    int transparent);
+// Software renderer: draws a rotated, scaled image from its pre-rotated tiles; 0 when the
+// image is too big for the cache and the caller must rotate it the slow way.
+int DrawPreRotated(ImageRecord* image, double x, double y, double scale, double angle,
+                   int transparent, int mirror);
+extern int PlainSpritePath;

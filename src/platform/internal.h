@@ -1,0 +1,52 @@
+// Shared state of the platform's own files. Nothing outside src/platform/ includes this.
+#pragma once
+#include <SDL.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <mutex>
+
+// Loads from the loader threads and the main thread are serialised by this lock.
+extern std::recursive_mutex PlatformLock;
+
+extern SDL_Window* MainWindow;
+extern SDL_Renderer* MainRenderer;
+extern int OffscreenMode;
+extern int DrawingEnabled;
+extern int SoftwareRenderer;  // 1 when the renderer is SDL's software one
+
+// Reads a whole file into a malloc'd buffer; the caller frees it. nullptr on failure.
+// Files above maxBytes are refused, so a damaged or hostile file cannot exhaust memory.
+uint8_t* ReadWholeFile(const char* path, size_t maxBytes, size_t* size);
+
+// PNG: decodes to straight-alpha RGBA8888 (bytes R, G, B, A); malloc'd, the caller frees it.
+uint8_t* DecodePng(const uint8_t* bytes, size_t size, int* width, int* height);
+// Writes RGBA8888 rows as a PNG; 0 on success.
+int WritePng(const char* path, const uint8_t* rgba, int width, int height, int stride);
+
+// Drawing state shared by the image and text drawing.
+struct DrawState {
+    int blendMode;
+    int blendParam;
+    int red, green, blue;
+    int filter;
+};
+extern DrawState CurrentDraw;
+
+// Sprites queued for the batched path go out before anything else is drawn.
+void FlushSprites();
+// Draws a whole texture at a position with the current blend, brightness and filter state.
+void DrawTextureAt(SDL_Texture* texture, int x, int y, int w, int h);
+
+// Our key number for an SDL scancode, 0 when the key has none.
+int KeyNumberOf(SDL_Scancode scancode);
+
+// Audio and text live in their own files; the window code starts and stops them.
+int AudioStart(int offscreen);
+void AudioStop();
+// Offscreen: the virtual clock moved on; voices advance by that much time.
+void AudioAdvanceVirtual(int64_t microseconds);
+int TextStart();
+void TextStop();
+// Draws the debug lines at the top left of the back buffer.
+void DrawDebugLines();

@@ -1,0 +1,208 @@
+// The sprite path, where tens of thousands of bullets a frame are drawn.
+// GPU renderers: quads are batched into SDL_RenderGeometry calls, flushed only when the
+// texture or the blend state changes. The software renderer rotates badly but copies fast,
+// so rotated sprites come from tiles pre-rotated in a few dozen angle steps.
+#include "image_table.h"
+#include "platform.h"
+
+#include <cmath>
+#include <cstdlib>
+
+int PlainSpritePath;
+
+void SetSpritePath(int plain) {
+    FlushSprites();
+    PlainSpritePath = plain;
+}
+
+// ---- Batched quads ----------------------------------------------------------------------------
+
+enum { BATCH_VERTICES = 8192, BATCH_INDICES = BATCH_VERTICES * 3 / 2 };
+
+static SDL_Vertex BatchVertices[BATCH_VERTICES];
+static int BatchIndices[BATCH_INDICES];
+static int BatchVertexCount, BatchIndexCount;
+static SDL_Texture* BatchTexture;
+static SDL_BlendMode BatchBlend;
+static SDL_ScaleMode BatchScale;
+
+void FlushSprites() {
+    if (BatchIndexCount > 0 && MainRenderer)
+        SDL_RenderGeometry(MainRenderer, BatchTexture, BatchVertices, BatchVertexCount,
+                           BatchIndices, BatchIndexCount);
+    BatchVertexCount = BatchIndexCount = 0;
+}
+
+// Starts a new batch when the texture or its state differs, or when there is no room.
+static void PrepareBatch(SDL_Texture* texture, int transparent, int vertices, int indices) {
+    SDL_BlendMode blend = CurrentDraw.blendMode == BLEND_ADD ? SDL_BLENDMODE_ADD
+                          : (CurrentDraw.blendMode == BLEND_ALPHA || transparent)
+                              ? SDL_BLENDMODE_BLEND
+                              : SDL_BLENDMODE_NONE;
+    SDL_ScaleMode scale =
+        CurrentDraw.filter == FILTER_BILINEAR ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
+    if (texture != BatchTexture || blend != BatchBlend || scale != BatchScale ||
+        BatchVertexCount + vertices > BATCH_VERTICES || BatchIndexCount + indices > BATCH_INDICES) {
+        FlushSprites();
+        BatchTexture = texture;
+        BatchBlend = blend;
+        BatchScale = scale;
+        SDL_SetTextureBlendMode(texture, blend);
+        SDL_SetTextureScaleMode(texture, scale);
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+    }
+}
+
+void QueueImageQuad(const ImageRecord* image, const SDL_FPoint* corners, int transparent,
+                    int mirror) {
+    SDL_Texture* texture = TextureOf(image);
+    if (!texture) return;
+    const Sheet* sheet = &Sheets[image->sheet];
+    float u0 = (float)image->x / sheet->width, v0 = (float)image->y / sheet->height;
+    float u1 = (float)(image->x + image->width) / sheet->width;
+    float v1 = (float)(image->y + image->height) / sheet->height;
+    if (mirror) {
+        float swap = u0;
+        u0 = u1;
+        u1 = swap;
+    }
+    const SDL_FPoint uv[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
+    PrepareBatch(texture, transparent, 4, 6);
+    SDL_Color colour = CurrentVertexColour();
+    int base = BatchVertexCount;
+    for (int i = 0; i < 4; i++) BatchVertices[base + i] = SDL_Vertex{corners[i], colour, uv[i]};
+    const int order[6] = {0, 1, 2, 0, 2, 3};
+    for (int i = 0; i < 6; i++) BatchIndices[BatchIndexCount++] = base + order[i];
+    BatchVertexCount += 4;
+}
+
+void QueueTriangles(const ImageRecord* image, const SDL_Vertex* vertices, int count,
+                    int transparent) {
+    SDL_Texture* texture = TextureOf(image);
+    if (!texture || count > BATCH_VERTICES) return;
+    PrepareBatch(texture, transparent, count, count);
+    for (int i = 0; i < count; i++) {
+        BatchVertices[BatchVertexCount] = vertices[i];
+        BatchIndices[BatchIndexCount++] = BatchVertexCount++;
+    }
+    // The software renderer keeps no state between geometry calls worth batching for.
+    if (SoftwareRenderer) FlushSprites();
+}
+
+// ---- Pre-rotated tiles ------------------------------------------------------------------------
+
+// Tiles whose rotated square would be bigger than this are rotated the slow way.
+enum { MAX_ROTATED_CELL = 128, MIN_ANGLE_STEPS = 16, MAX_ANGLE_STEPS = 96 };
+
+struct RotationCache {
+    SDL_Texture* atlas;
+    int cell;     // side of one rotated tile
+    int steps;    // angle steps over a full turn
+    int columns;  // tiles per atlas row
+};
+
+// Bilinear sample of premultiplied colour, so transparent edges do not darken the tile.
+static void SampleBilinear(const uint32_t* pixels, int stride, int x0, int y0, int w, int h,
+                           double sx, double sy, double* out) {
+    out[0] = out[1] = out[2] = out[3] = 0;
+    int ix = (int)floor(sx), iy = (int)floor(sy);
+    double fx = sx - ix, fy = sy - iy;
+    for (int j = 0; j < 2; j++) {
+        for (int i = 0; i < 2; i++) {
+            int px = ix + i, py = iy + j;
+            if (px < 0 || py < 0 || px >= w || py >= h) continue;
+            uint32_t p = pixels[(y0 + py) * stride + x0 + px];
+            double weight = (i ? fx : 1 - fx) * (j ? fy : 1 - fy);
+            double alpha = (p >> 24) / 255.0 * weight;
+            out[0] += alpha * (p >> 16 & 255);
+            out[1] += alpha * (p >> 8 & 255);
+            out[2] += alpha * (p & 255);
+            out[3] += alpha;
+        }
+    }
+}
+
+static RotationCache* BuildRotationCache(const ImageRecord* image, int mirror) {
+    const Sheet* sheet = &Sheets[image->sheet];
+    double radius = sqrt((double)image->width * image->width +
+                         (double)image->height * image->height) / 2;
+    int cell = (int)ceil(radius * 2) + 2;
+    if (!sheet->pixels || cell > MAX_ROTATED_CELL) return nullptr;
+    // Enough steps that a tile's outermost pixel moves about a pixel and a half per step.
+    int steps = (int)ceil(2 * M_PI * radius / 1.5);
+    steps = steps < MIN_ANGLE_STEPS ? MIN_ANGLE_STEPS : steps > MAX_ANGLE_STEPS ? MAX_ANGLE_STEPS
+                                                                                : steps;
+    int columns = (int)ceil(sqrt((double)steps));
+    int rows = (steps + columns - 1) / columns;
+    int atlasW = columns * cell, atlasH = rows * cell;
+    uint32_t* pixels = (uint32_t*)calloc((size_t)atlasW * atlasH, 4);
+    RotationCache* cache = (RotationCache*)calloc(1, sizeof(RotationCache));
+    if (!pixels || !cache) {
+        free(pixels);
+        free(cache);
+        return nullptr;
+    }
+    double centreX = image->width / 2.0, centreY = image->height / 2.0;
+    for (int step = 0; step < steps; step++) {
+        double angle = 2 * M_PI * step / steps, c = cos(angle), s = sin(angle);
+        int ox = (step % columns) * cell, oy = (step / columns) * cell;
+        for (int ty = 0; ty < cell; ty++) {
+            for (int tx = 0; tx < cell; tx++) {
+                // Inverse rotation from the tile's pixel centre back into the source image.
+                double dx = tx + 0.5 - cell / 2.0, dy = ty + 0.5 - cell / 2.0;
+                double sx = dx * c + dy * s + centreX - 0.5, sy = -dx * s + dy * c + centreY - 0.5;
+                if (mirror) sx = image->width - 1 - sx;
+                double sum[4];
+                SampleBilinear(sheet->pixels, sheet->width, image->x, image->y, image->width,
+                               image->height, sx, sy, sum);
+                if (sum[3] <= 0) continue;
+                uint32_t a = (uint32_t)lround(sum[3] * 255);
+                uint32_t r = (uint32_t)lround(sum[0] / sum[3]), g = (uint32_t)lround(sum[1] / sum[3]),
+                         b = (uint32_t)lround(sum[2] / sum[3]);
+                pixels[(oy + ty) * atlasW + ox + tx] = a << 24 | r << 16 | g << 8 | b;
+            }
+        }
+    }
+    cache->atlas = SDL_CreateTexture(MainRenderer, SDL_PIXELFORMAT_ARGB8888,
+                                     SDL_TEXTUREACCESS_STATIC, atlasW, atlasH);
+    if (cache->atlas) SDL_UpdateTexture(cache->atlas, nullptr, pixels, atlasW * 4);
+    free(pixels);
+    if (!cache->atlas) {
+        free(cache);
+        return nullptr;
+    }
+    cache->cell = cell;
+    cache->steps = steps;
+    cache->columns = columns;
+    return cache;
+}
+
+int DrawPreRotated(ImageRecord* image, double x, double y, double scale, double angle,
+                   int transparent, int mirror) {
+    RotationCache* cache = image->rotation[mirror ? 1 : 0];
+    if (!cache) {
+        cache = BuildRotationCache(image, mirror);
+        if (!cache) return 0;
+        image->rotation[mirror ? 1 : 0] = cache;
+    }
+    double turns = angle / (2 * M_PI);
+    int step = (int)lround((turns - floor(turns)) * cache->steps) % cache->steps;
+    SDL_Rect source = {(step % cache->columns) * cache->cell, (step / cache->columns) * cache->cell,
+                       cache->cell, cache->cell};
+    float side = (float)(cache->cell * scale);
+    SDL_FRect where = {(float)(x - side / 2), (float)(y - side / 2), side, side};
+    ApplyTextureState(cache->atlas, transparent);
+    SDL_RenderCopyF(MainRenderer, cache->atlas, &source, &where);
+    return 1;
+}
+
+void FreeRotationCaches(ImageRecord* image) {
+    for (int i = 0; i < 2; i++) {
+        RotationCache* cache = image->rotation[i];
+        if (!cache) continue;
+        SDL_DestroyTexture(cache->atlas);
+        free(cache);
+        image->rotation[i] = nullptr;
+    }
+}

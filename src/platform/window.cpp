@@ -1,0 +1,209 @@
+// Window, renderer and back buffer. In a window the game draws into a 640x480 target texture
+// that is shown letterboxed (integer scaling when it fits); offscreen it draws with SDL's
+// software renderer straight into a 640x480 surface.
+#include "image_table.h"
+#include "platform.h"
+
+#include <cmath>
+
+std::recursive_mutex PlatformLock;
+SDL_Window* MainWindow;
+SDL_Renderer* MainRenderer;
+int OffscreenMode;
+int DrawingEnabled = 1;
+int SoftwareRenderer;
+
+static SDL_Texture* BackBufferTexture;  // windowed only
+static SDL_Surface* BackBufferSurface;  // offscreen only
+static int QuitRequested;
+
+// Joypad and window events are handled in input.cpp.
+void HandleInputEvent(const SDL_Event* event);
+void CloseJoypad();
+
+int PlatIsOffscreen() { return OffscreenMode; }
+
+void SetDrawingEnabled(int on) {
+    FlushSprites();
+    DrawingEnabled = on || !OffscreenMode;
+}
+
+// The largest whole multiple of 640x480 that fits comfortably on the desktop.
+static int InitialWindowScale() {
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return 1;
+    int scale = 1;
+    while (SCREEN_W * (scale + 1) <= usable.w * 9 / 10 &&
+           SCREEN_H * (scale + 1) <= usable.h * 9 / 10)
+        scale++;
+    return scale;
+}
+
+static int StartWindow(const PlatformSettings* settings) {
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) != 0) return -1;
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    int scale = settings->windowed ? InitialWindowScale() : 1;
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (!settings->windowed) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    MainWindow = SDL_CreateWindow(settings->caption, SDL_WINDOWPOS_CENTERED,
+                                  SDL_WINDOWPOS_CENTERED, SCREEN_W * scale, SCREEN_H * scale, flags);
+    if (!MainWindow) return -1;
+    SDL_SetWindowMinimumSize(MainWindow, SCREEN_W / 2, SCREEN_H / 2);
+    MainRenderer = SDL_CreateRenderer(MainWindow, -1,
+                                      SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    if (!MainRenderer)
+        MainRenderer = SDL_CreateRenderer(MainWindow, -1, SDL_RENDERER_SOFTWARE);
+    if (!MainRenderer) return -1;
+    BackBufferTexture = SDL_CreateTexture(MainRenderer, SDL_PIXELFORMAT_ARGB8888,
+                                          SDL_TEXTUREACCESS_TARGET, SCREEN_W, SCREEN_H);
+    if (!BackBufferTexture) return -1;
+    return 0;
+}
+
+static int StartOffscreen() {
+    if (SDL_Init(SDL_INIT_EVENTS) != 0) return -1;
+    BackBufferSurface =
+        SDL_CreateRGBSurfaceWithFormat(0, SCREEN_W, SCREEN_H, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!BackBufferSurface) return -1;
+    MainRenderer = SDL_CreateSoftwareRenderer(BackBufferSurface);
+    return MainRenderer ? 0 : -1;
+}
+
+int PlatStart(const PlatformSettings* settings) {
+    OffscreenMode = settings->offscreen;
+    DrawingEnabled = 1;
+    QuitRequested = 0;
+    int failed = OffscreenMode ? StartOffscreen() : StartWindow(settings);
+    if (!failed) {
+        SDL_RendererInfo info;
+        SoftwareRenderer = SDL_GetRendererInfo(MainRenderer, &info) == 0 &&
+                           (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+        failed = TextStart() != 0 || SetDrawTarget(0) != 0;
+    }
+    if (failed) {
+        PlatShutdown();
+        return -1;
+    }
+    // Sound is not essential: a machine without an audio device still plays, silently.
+    AudioStart(OffscreenMode);
+    return 0;
+}
+
+void PlatShutdown() {
+    FlushSprites();
+    AudioStop();
+    TextStop();
+    CloseJoypad();
+    for (int i = 1; i < MAX_IMAGES; i++) FreeImage(i);
+    if (BackBufferTexture) SDL_DestroyTexture(BackBufferTexture);
+    if (MainRenderer) SDL_DestroyRenderer(MainRenderer);
+    if (BackBufferSurface) SDL_FreeSurface(BackBufferSurface);
+    if (MainWindow) SDL_DestroyWindow(MainWindow);
+    BackBufferTexture = nullptr;
+    MainRenderer = nullptr;
+    BackBufferSurface = nullptr;
+    MainWindow = nullptr;
+    SDL_Quit();
+}
+
+int PlatPumpMessages() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        if (event.type == SDL_QUIT) QuitRequested = 1;
+        HandleInputEvent(&event);
+        // Alt+Enter switches between a window and the full screen, as players expect.
+        if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_RETURN &&
+            (event.key.keysym.mod & KMOD_ALT) && MainWindow) {
+            Uint32 full = SDL_GetWindowFlags(MainWindow) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+            SDL_SetWindowFullscreen(MainWindow, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+        }
+    }
+    return QuitRequested;
+}
+
+int AskYesNo(const char* caption, const char* text) {
+    if (OffscreenMode) return 0;
+    const SDL_MessageBoxButtonData buttons[2] = {
+        {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "No"},
+        {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, "Yes"},
+    };
+    const SDL_MessageBoxData box = {SDL_MESSAGEBOX_INFORMATION, nullptr, caption, text, 2,
+                                    buttons, nullptr};
+    int answer = 0;
+    if (SDL_ShowMessageBox(&box, &answer) != 0) return 0;
+    return answer == 1;
+}
+
+static SDL_Texture* CurrentTarget;
+
+int SetDrawTarget(int image) {
+    if (!MainRenderer) return -1;
+    FlushSprites();
+    SDL_Texture* target = BackBufferTexture;
+    if (image != 0) {
+        target = TargetTextureOf(image);
+        if (!target) return -1;
+    }
+    if (SDL_SetRenderTarget(MainRenderer, target) != 0) return -1;
+    CurrentTarget = target;
+    SDL_RenderSetClipRect(MainRenderer, nullptr);
+    return 0;
+}
+
+int ClearDrawTarget() {
+    if (!MainRenderer) return -1;
+    FlushSprites();
+    if (!DrawingEnabled) return 0;
+    SDL_SetRenderDrawBlendMode(MainRenderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(MainRenderer, 0, 0, 0, 255);
+    return SDL_RenderClear(MainRenderer);
+}
+
+// Letterboxed, and at a whole multiple of 640x480 whenever one fits, so pixels stay square.
+static SDL_Rect ScreenPlacement() {
+    int outW = SCREEN_W, outH = SCREEN_H;
+    SDL_GetRendererOutputSize(MainRenderer, &outW, &outH);
+    double fit = fmin((double)outW / SCREEN_W, (double)outH / SCREEN_H);
+    double scale = fit >= 1 ? floor(fit) : fit;
+    int w = (int)(SCREEN_W * scale), h = (int)(SCREEN_H * scale);
+    return SDL_Rect{(outW - w) / 2, (outH - h) / 2, w, h};
+}
+
+void PresentScreen() {
+    if (!MainRenderer) return;
+    FlushSprites();
+    if (DrawingEnabled) DrawDebugLines();
+    FlushSprites();
+    if (OffscreenMode) return;
+    SDL_SetRenderTarget(MainRenderer, nullptr);
+    SDL_Rect where = ScreenPlacement();
+    SDL_SetRenderDrawColor(MainRenderer, 0, 0, 0, 255);
+    SDL_RenderClear(MainRenderer);
+    SDL_SetTextureBlendMode(BackBufferTexture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(BackBufferTexture, where.w % SCREEN_W == 0 ? SDL_ScaleModeNearest
+                                                                       : SDL_ScaleModeLinear);
+    SDL_RenderCopy(MainRenderer, BackBufferTexture, nullptr, &where);
+    SDL_RenderPresent(MainRenderer);
+    SDL_SetRenderTarget(MainRenderer, CurrentTarget);
+}
+
+int SaveScreenshot(const char* path) {
+    if (!MainRenderer) return -1;
+    FlushSprites();
+    static uint32_t pixels[SCREEN_W * SCREEN_H];
+    static uint8_t rgba[SCREEN_W * SCREEN_H * 4];
+    SDL_Texture* previous = CurrentTarget;
+    if (previous != BackBufferTexture) SDL_SetRenderTarget(MainRenderer, BackBufferTexture);
+    SDL_Rect all = {0, 0, SCREEN_W, SCREEN_H};
+    int failed = SDL_RenderReadPixels(MainRenderer, &all, SDL_PIXELFORMAT_ARGB8888, pixels,
+                                      SCREEN_W * 4);
+    if (previous != BackBufferTexture) SDL_SetRenderTarget(MainRenderer, previous);
+    if (failed) return -1;
+    for (int i = 0; i < SCREEN_W * SCREEN_H; i++) {
+        rgba[4 * i] = (uint8_t)(pixels[i] >> 16);
+        rgba[4 * i + 1] = (uint8_t)(pixels[i] >> 8);
+        rgba[4 * i + 2] = (uint8_t)pixels[i];
+        rgba[4 * i + 3] = 255;
+    }
+    return WritePng(path, rgba, SCREEN_W, SCREEN_H, SCREEN_W * 4);
+}

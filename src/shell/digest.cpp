@@ -1,0 +1,42 @@
+#include "shell/digest.h"
+
+#include "input/input.h"
+#include "platform/platform.h"
+#include "shell/mainloop.h"
+#include "shell/save.h"
+#include "shell/stage_flow.h"
+
+#include <cstddef>
+
+// Every record that play reads or writes. Add a subsystem's records here when it arrives.
+static const struct {
+    const void* record;
+    size_t size;
+} GameplayRecords[] = {
+    {&GameMode, sizeof GameMode},
+    {&StageFrame, sizeof StageFrame},
+    {&FrameCounter, sizeof FrameCounter},
+    {&ReplayFrame, sizeof ReplayFrame},
+    {&CurrentStage, sizeof CurrentStage},
+    {&Difficulty, sizeof Difficulty},
+    {&PracticeMode, sizeof PracticeMode},
+    {&PracticeIndex, sizeof PracticeIndex},
+    {&LowSpecMode, sizeof LowSpecMode},
+    {&VibrationOff, sizeof VibrationOff},
+    {&ScreenEffect, sizeof ScreenEffect},
+    {&SaveData, sizeof SaveData},
+    {ButtonState, sizeof ButtonState},
+};
+
+// FNV-1a over the records' bytes, then the gameplay generator's state.
+uint64_t GameplayDigest() {
+    uint64_t hash = 1469598103934665603ull;
+    auto mix = [&hash](const void* bytes, size_t size) {
+        const uint8_t* p = (const uint8_t*)bytes;
+        for (size_t i = 0; i < size; i++) hash = (hash ^ p[i]) * 1099511628211ull;
+    };
+    for (const auto& entry : GameplayRecords) mix(entry.record, entry.size);
+    uint64_t generator = RandomStateDigest();
+    mix(&generator, sizeof generator);
+    return hash;
+}

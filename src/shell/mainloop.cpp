@@ -1,0 +1,113 @@
+// Start-up, the frame loop and shutdown.
+#include "shell/mainloop.h"
+
+#include "input/input.h"
+#include "platform/platform.h"
+#include "shell/assets.h"
+#include "shell/config.h"
+#include "shell/devkeys.h"
+#include "shell/modes.h"
+#include "shell/pacing.h"
+#include "shell/save.h"
+#include "shell/seed.h"
+#include "shell/stage_flow.h"
+
+int32_t GameMode = Loading;
+int32_t FrameCounter;
+int32_t StageFrame;
+int32_t ReplayFrame;
+int32_t DebugMode;
+int32_t ReplayPlayback;
+int32_t LowSpecMode;
+int32_t VibrationOff;
+TimedScreenEffect ScreenEffect;
+
+FrameHook BeforeFrameHook;
+FrameHook AfterPresentHook;
+int32_t LoopPass;
+
+static const int32_t MoneyLimit = 999999;
+static const int VoiceVolumeAtStart = 128;
+static const int DefaultTextSize = 12;
+
+// Settings 0, 1 and 2 give full, a quarter and no volume; anything else leaves the divisor 0.
+static int32_t VolumeDivisorOf(int32_t setting) {
+    static const int32_t Divisors[3] = {1, 4, 0};
+    return setting >= 0 && setting <= 2 ? Divisors[setting] : 0;
+}
+
+static int ChooseWindowed(int offscreen) {
+    if (offscreen) return 1;
+    if (ConfigData[CONFIG_SCREEN] == 0)
+        return !AskYesNo("About Screen", "FullScreen?\n\nWe recommend [Yes]\n");
+    return ConfigData[CONFIG_SCREEN] == 2;
+}
+
+int StartUp(int offscreen) {
+    ReadConfigData("save_dat/config_dat.dat");
+    PlatformSettings settings = {};
+    settings.offscreen = offscreen;
+    settings.windowed = ChooseWindowed(offscreen);
+    settings.colourBits = ConfigData[CONFIG_COLOUR_DEPTH] == 1 ? 16 : 32;
+    settings.caption = "Tessivane";
+    LowSpecMode = ConfigData[CONFIG_LOW_SPEC] == 1;
+    VibrationOff = ConfigData[CONFIG_VIBRATION_OFF] == 1;
+    SoundVolumeDivisor = VolumeDivisorOf(ConfigData[CONFIG_EFFECT_VOLUME]);
+    MusicVolumeDivisor = VolumeDivisorOf(ConfigData[CONFIG_MUSIC_VOLUME]);
+    if (PlatStart(&settings) != 0) return -1;
+    SeedRandom(CalendarSeed());
+    SetDefaultKeyConfig();
+    ResetInput();
+    DebugMode = 0;
+    Difficulty = 2;
+    SetDefaultTextSize(DefaultTextSize);
+    StageFrame = 1;
+    SetVoiceVolume(VoiceVolumeAtStart);
+    GameMode = Loading;
+    LoopPass = 0;
+    SetViewport3D(210, 240, SCREEN_W, SCREEN_H);
+    return 0;
+}
+
+static void RunModeHandler() {
+    ModeHandler handler = HandlerOfMode(GameMode);
+    if (handler) handler();
+}
+
+int RunFrame() {
+    if (BeforeFrameHook) BeforeFrameHook(LoopPass);
+    if (PlatPumpMessages()) return 1;
+    if (ClearDrawTarget() != 0 || ReadKeyboard(KeyState) != 0) return 1;
+    ProfilerIndex = 0;
+    ClearSoundRequests();
+    Checkpoint();
+    UpdateInput();
+    RunModeHandler();
+    if (DebugMode) ApplyDeveloperKeys();
+    if (Money > MoneyLimit) Money = MoneyLimit;
+    CarryOutSoundRequests();
+    PaceFrame();
+    MeterStep();
+    if (ProfilerOn) DrawProfilerTable();
+    PresentScreen();
+    if (AfterPresentHook) AfterPresentHook(LoopPass);
+    FrameCounter++;
+    if (ReplayFrame > 0) ReplayFrame++;
+    LoopPass++;
+    int altDown = KeyState[KEY_LALT] > 0 || KeyState[KEY_RALT] > 0;
+    return GameMode == Quit || KeyState[KEY_F10] > 0 || (KeyState[KEY_F4] > 0 && altDown);
+}
+
+void ShutDown() {
+    WriteSaveData();
+    JoinLoaderThreads();
+    PlatShutdown();
+}
+
+int GameMain(int offscreen, int maxFrames) {
+    if (StartUp(offscreen) != 0) return -1;
+    while (!RunFrame() && (maxFrames <= 0 || LoopPass < maxFrames)) {
+    }
+    ShutDown();
+    return 0;
+}

@@ -1,0 +1,47 @@
+#include "shell/modes.h"
+
+#include "shell/assets.h"
+#include "shell/mainloop.h"
+#include "shell/play_frame.h"
+#include "shell/stage_flow.h"
+
+static void VillageLoadHandler() { GameMode = Village; }
+
+// Every mode with its handler; a null handler runs nothing and the rest of the frame goes on.
+static struct {
+    int mode;
+    ModeHandler handler;
+} ModeHandlers[] = {
+    {Loading, LoadingScreen},
+    {Title, nullptr},
+    {MainMenu, nullptr},
+    {VillageLoad, VillageLoadHandler},
+    {Village, nullptr},
+    {ExtraOpening, nullptr},
+    {ExtraEnding, nullptr},
+    {ExtraEndingShort, nullptr},
+    {ReplayStart, ReplayStartHandler},
+    {ReplayPlay, PlayFrame},
+    {StageStart, StageStartHandler},
+    {Play, PlayFrame},
+    {StageInterlude, nullptr},
+    {Ending, nullptr},
+    {StaffRoll, nullptr},
+    {Quit, nullptr},
+};
+
+ModeHandler HandlerOfMode(int mode) {
+    for (const auto& entry : ModeHandlers)
+        if (entry.mode == mode) return entry.handler;
+    return nullptr;
+}
+
+ModeHandler ReplaceModeHandler(int mode, ModeHandler handler) {
+    for (auto& entry : ModeHandlers) {
+        if (entry.mode != mode) continue;
+        ModeHandler previous = entry.handler;
+        entry.handler = handler;
+        return previous;
+    }
+    return nullptr;
+}

@@ -1,0 +1,41 @@
+// Progress, records, money and owned items: save_dat/save_dat.dat, 50504 bytes.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+enum { SPELL_SETS = 3, SPELL_STAGES = 20, SPELL_PHASES = 50, OWNED_ITEM_COUNT = 22 };
+enum { SAVE_VERSION = 3 };
+
+struct PhaseRecord {
+    int32_t captures;
+    int32_t tries;
+    int32_t seen;
+    int32_t captureState;  // 0 never, 1 only in practice, 2 in a normal run
+};
+
+struct SaveImage {
+    int32_t version;
+    uint8_t reservedHead[400];
+    PhaseRecord spellHistory[SPELL_SETS * SPELL_STAGES * SPELL_PHASES];
+    int32_t money;
+    int32_t treeCut;
+    int32_t clearedWithoutContinue;
+    int32_t bestScore;
+    int32_t ownedItems[OWNED_ITEM_COUNT];
+    uint8_t reservedTail[1996];
+};
+static_assert(sizeof(SaveImage) == 50504, "the save file is 50504 bytes");
+
+extern SaveImage SaveData;
+extern int32_t& Money;
+
+extern const char* const SaveFilePath;
+
+// Writes a file beside its target, then renames it over the target; 0 on success.
+int WriteFileWhole(const char* path, const void* data, size_t size);
+
+// Reads save_dat/save_dat.dat, or converts the older save_dat/dat2.dat; all zero without either.
+void ReadSaveData();
+// Writes the whole image so that the previous save survives any failure part-way; on a failure
+// the debug text says so and the game goes on. Returns 0 on success.
+int WriteSaveData();
