@@ -73,6 +73,9 @@ class TextTest : public ::testing::Test {
     void SetUp() override {
         PlatformSettings settings{1, 32, 1, "t"};
         ASSERT_EQ(PlatStart(&settings), 0);
+        // The draw state outlives a platform restart; start each case from plain drawing.
+        SetBlend(BLEND_NONE, 255);
+        SetBrightness(255, 255, 255);
         FillScreen(0, 0, 0);
     }
     void TearDown() override { PlatShutdown(); }
@@ -156,6 +159,19 @@ TEST_F(TextTest, InkStaysInsideTheTextBox) {
         const int reach = f.size / 8 + 1;
         EXPECT_LT(ink.bottom, y + FontLineHeight(font) + 2 * f.edge + reach);
     }
+}
+
+TEST_F(TextTest, JapaneseIsDrawnInAJapaneseFace) {
+    const int size = 20;
+    const int font = CreateFont("MS UI Gothic", size, 3, 0);
+    // Kana and kanji are a full em wide in a Japanese face; a face without them draws one
+    // narrower stand-in glyph for each.
+    EXPECT_GE(TextWidth("不", font), size);
+    DrawText(0, 0, "ス", WHITE, font, BLACK);
+    const int kanaPixels = FindInk(OPAQUE_BLACK).pixels;
+    FillScreen(0, 0, 0);
+    DrawText(0, 0, "不", WHITE, font, BLACK);
+    EXPECT_NE(FindInk(OPAQUE_BLACK).pixels, kanaPixels);
 }
 
 TEST_F(TextTest, EdgeWidensTheBoxAndIsDrawnInTheEdgeColour) {
@@ -337,9 +353,9 @@ TEST_F(TextTest, FontTableFullGivesZero) {
 TEST_F(TextTest, LoaderThreadsCreateDistinctFonts) {
     const int perThread = FONT_SLOTS / 2;
     std::vector<int> first(perThread), second(perThread);
-    auto create = [perThread](std::vector<int>* handles) {
-        for (int n = 0; n < perThread; n++)
-            (*handles)[n] = CreateFont("MS UI Gothic", 14, 2, n % 3);
+    auto create = [](std::vector<int>* handles) {
+        for (size_t n = 0; n < handles->size(); n++)
+            (*handles)[n] = CreateFont("MS UI Gothic", 14, 2, (int)n % 3);
     };
     std::thread a(create, &first), b(create, &second);
     a.join();

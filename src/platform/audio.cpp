@@ -12,19 +12,19 @@ SoundRecord Sounds[SOUND_SLOTS + 1];
 
 enum {
     AUDIO_STOPPED,
-    AUDIO_DEVICE,   // the mixer on SDL's audio thread moves the voices
-    AUDIO_VIRTUAL,  // offscreen: the virtual clock moves them
-    AUDIO_SILENT,   // no device could be opened: the real clock moves them, nothing is heard
+    AUDIO_DEVICE,  // the mixer on SDL's audio thread moves the voices
+    AUDIO_VIRTUAL, // offscreen: the virtual clock moves them
+    AUDIO_SILENT,  // no device could be opened: the real clock moves them, nothing is heard
 };
 constexpr int64_t MICROS_PER_SECOND = 1000000;
 
 static int AudioMode = AUDIO_STOPPED;
 static SDL_AudioDeviceID Device;
 static int AudioSubsystemOpen;
-static uint64_t SilentClockMillis;  // AUDIO_SILENT: the real clock when voices last moved
+static uint64_t SilentClockMillis; // AUDIO_SILENT: the real clock when voices last moved
 static int StorageSetting = STORE_DECODED;
 static int VoiceVolume = FULL_VOLUME;
-static uint64_t StartCounter;  // orders the voices by when they started
+static uint64_t StartCounter; // orders the voices by when they started
 
 void LockMixer() {
     if (Device) SDL_LockAudioDevice(Device);
@@ -111,8 +111,10 @@ static void AdvanceVoice(SoundRecord* sound, Voice* voice, int64_t microseconds)
     voice->virtualCarry = scaled % MICROS_PER_SECOND;
     int64_t after =
         PositionAfter(sound, voice->looping, voice->position, scaled / MICROS_PER_SECOND);
-    if (after < 0) EndVoice(sound, voice);
-    else voice->position = after;
+    if (after < 0)
+        EndVoice(sound, voice);
+    else
+        voice->position = after;
 }
 
 static void AdvanceVoices(int64_t microseconds) {

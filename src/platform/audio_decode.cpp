@@ -14,10 +14,10 @@
 #include <cstring>
 
 enum {
-    MAX_WAV_CHANNELS = 8,  // what SDL's converter can fold down to stereo
+    MAX_WAV_CHANNELS = 8, // what SDL's converter can fold down to stereo
     MAX_OGG_CHANNELS = 2,
     DECODE_CHUNK_FRAMES = 4096,
-    NOT_OGG = 1,  // LoadStreamedOgg: the file is something else, load it whole
+    NOT_OGG = 1, // LoadStreamedOgg: the file is something else, load it whole
 };
 
 static size_t MemoryRead(void* destination, size_t size, size_t count, void* source) {
@@ -31,7 +31,7 @@ static size_t MemoryRead(void* destination, size_t size, size_t count, void* sou
 
 static int MemorySeek(void* source, ogg_int64_t offset, int whence) {
     MemoryReader* reader = (MemoryReader*)source;
-    ogg_int64_t base = whence == SEEK_CUR ? (ogg_int64_t)reader->offset
+    ogg_int64_t base = whence == SEEK_CUR   ? (ogg_int64_t)reader->offset
                        : whence == SEEK_END ? (ogg_int64_t)reader->size
                                             : 0;
     ogg_int64_t target = base + offset;
@@ -40,7 +40,9 @@ static int MemorySeek(void* source, ogg_int64_t offset, int whence) {
     return 0;
 }
 
-static long MemoryTell(void* source) { return (long)((MemoryReader*)source)->offset; }
+static long MemoryTell(void* source) {
+    return (long)((MemoryReader*)source)->offset;
+}
 
 static size_t FileRead(void* destination, size_t size, size_t count, void* source) {
     return fread(destination, size, count, (FILE*)source);
@@ -48,8 +50,12 @@ static size_t FileRead(void* destination, size_t size, size_t count, void* sourc
 static int FileSeek(void* source, ogg_int64_t offset, int whence) {
     return fseeko((FILE*)source, (off_t)offset, whence);
 }
-static int FileClose(void* source) { return fclose((FILE*)source); }
-static long FileTell(void* source) { return (long)ftello((FILE*)source); }
+static int FileClose(void* source) {
+    return fclose((FILE*)source);
+}
+static long FileTell(void* source) {
+    return (long)ftello((FILE*)source);
+}
 
 // The encoded bytes belong to the sound record, so the decoder must not free them.
 static const ov_callbacks MemoryCallbacks = {MemoryRead, MemorySeek, nullptr, MemoryTell};
@@ -95,8 +101,8 @@ static int DecodeFrames(OggVorbis_File* decoder, int channels, int16_t* stereo, 
 static int StoreConverted(SoundRecord* sound, SDL_AudioFormat format, int channels, int rate,
                           const void* data, uint32_t bytes) {
     SDL_AudioCVT converter;
-    if (SDL_BuildAudioCVT(&converter, format, (Uint8)channels, rate, AUDIO_S16SYS, 2,
-                          DEVICE_RATE) < 0)
+    if (SDL_BuildAudioCVT(&converter, format, (Uint8)channels, rate, AUDIO_S16SYS, 2, DEVICE_RATE) <
+        0)
         return -1;
     size_t capacity = (size_t)bytes * (size_t)converter.len_mult;
     if (capacity > INT_MAX) return -1;
@@ -149,9 +155,9 @@ static int DecodeOgg(SoundRecord* sound, const uint8_t* bytes, size_t size) {
         decoded += got;
     }
     ov_clear(&decoder);
-    int result = decoded > 0 ? StoreConverted(sound, AUDIO_S16SYS, 2, rate, stereo,
-                                              (uint32_t)(decoded * 4))
-                             : -1;
+    int result = decoded > 0
+                     ? StoreConverted(sound, AUDIO_S16SYS, 2, rate, stereo, (uint32_t)(decoded * 4))
+                     : -1;
     free(stereo);
     return result;
 }
@@ -257,7 +263,7 @@ void FillStream(SoundRecord* sound, int voice, int limit) {
     uint32_t wanted = std::min(room, (uint32_t)limit);
     uint32_t written = 0;
     int done = stream->sourceDone;
-    int decodedSinceSeek = 1;  // a loop that decodes nothing after its seek would spin forever
+    int decodedSinceSeek = 1; // a loop that decodes nothing after its seek would spin forever
     while (written < wanted && !done) {
         if (stream->decodePosition >= sound->frameCount) {
             if (!looping || !decodedSinceSeek || ov_pcm_seek(&stream->decoder, loopStart) != 0) {

@@ -11,16 +11,16 @@
 
 enum {
     DEVICE_RATE = 48000,
-    DEVICE_BUFFER_FRAMES = 1024,  // about 21 ms
-    SOUND_SLOTS = 512,            // handles 1 .. SOUND_SLOTS - 1
-    VOICE_CHANNEL_SLOT = SOUND_SLOTS,  // the voice channel's own record, never handed out
+    DEVICE_BUFFER_FRAMES = 1024,      // about 21 ms
+    SOUND_SLOTS = 512,                // handles 1 .. SOUND_SLOTS - 1
+    VOICE_CHANNEL_SLOT = SOUND_SLOTS, // the voice channel's own record, never handed out
     VOICES_PER_SOUND = 3,
     FULL_VOLUME = 255,
     MIN_SOUND_RATE = 8000,
     MAX_SOUND_RATE = 192000,
-    MAX_SOUND_SECONDS = 600,  // refuse anything longer than ten minutes
-    RING_FRAMES = 16384,      // a third of a second: survives a few slow frames of the main thread
-    PRIME_FRAMES = 4096,      // decoded at once when a streamed voice starts
+    MAX_SOUND_SECONDS = 600, // refuse anything longer than ten minutes
+    RING_FRAMES = 16384,     // a third of a second: survives a few slow frames of the main thread
+    PRIME_FRAMES = 4096,     // decoded at once when a streamed voice starts
 };
 constexpr size_t MAX_SOUND_FILE_BYTES = 64u << 20;
 
@@ -37,23 +37,23 @@ struct MemoryReader {
 // The decoding side of one voice of a compressed or streamed sound. The main thread decodes
 // into frames[] ahead of the mixer; both counters only grow, their difference is the backlog.
 struct StreamVoice {
-    OggVorbis_File decoder;  // must not move once opened: heap-allocated with its sound
-    MemoryReader memory;     // compressed storage: this voice's cursor over the shared bytes
+    OggVorbis_File decoder; // must not move once opened: heap-allocated with its sound
+    MemoryReader memory;    // compressed storage: this voice's cursor over the shared bytes
     int decoderOpen;
-    int64_t decodePosition;  // source frame the next decoded frame belongs to
-    int sourceDone;          // a one-shot's last frame is in the ring
-    uint32_t readCount;      // frames taken by the mixer
-    uint32_t writeCount;     // frames written by the decoder
+    int64_t decodePosition; // source frame the next decoded frame belongs to
+    int sourceDone;         // a one-shot's last frame is in the ring
+    uint32_t readCount;     // frames taken by the mixer
+    uint32_t writeCount;    // frames written by the decoder
     int16_t frames[RING_FRAMES * 2];
 };
 
 struct Voice {
     int active;
     int looping;
-    int64_t position;       // source frame now sounding
-    uint64_t fraction;      // how far towards the next frame, FRACTION_ONE = all the way
-    int64_t virtualCarry;   // leftover of frames x microseconds under the virtual clock
-    uint64_t startOrder;    // larger = started later
+    int64_t position;     // source frame now sounding
+    uint64_t fraction;    // how far towards the next frame, FRACTION_ONE = all the way
+    int64_t virtualCarry; // leftover of frames x microseconds under the virtual clock
+    uint64_t startOrder;  // larger = started later
 };
 
 // Every sound holds 16-bit stereo frames at its own rate; the mixer steps through them.
@@ -61,14 +61,14 @@ struct SoundRecord {
     int used;
     int rate;
     int64_t frameCount;
-    int64_t loopStart;       // frame a loop jumps back to
-    int64_t resumePosition;  // where the sound last stopped
+    int64_t loopStart;      // frame a loop jumps back to
+    int64_t resumePosition; // where the sound last stopped
     float gain;
-    int16_t* pcm;                // decoded storage
-    uint8_t* encoded;            // compressed storage: the whole file
+    int16_t* pcm;     // decoded storage
+    uint8_t* encoded; // compressed storage: the whole file
     size_t encodedSize;
-    int sourceChannels;          // compressed and streamed: 1 or 2 in the file
-    StreamVoice* streams;        // compressed and streamed: one per voice
+    int sourceChannels;   // compressed and streamed: 1 or 2 in the file
+    StreamVoice* streams; // compressed and streamed: one per voice
     Voice voices[VOICES_PER_SOUND];
 };
 
@@ -93,7 +93,7 @@ void FillStream(SoundRecord* sound, int voice, int limit);
 
 // To be moved into internal.h: the window's PresentScreen calls AudioPump once per frame, and
 // the tests drive the mixer and read voice positions directly.
-void AudioPump();  // decodes streamed voices ahead of the mixer; main thread
+void AudioPump(); // decodes streamed voices ahead of the mixer; main thread
 // Writes frames of interleaved stereo float; the device callback runs it.
 void AudioMix(float* out, int frames);
-int64_t SoundVoicePosition(int sound, int voice);  // source frame, -1 when the voice is idle
+int64_t SoundVoicePosition(int sound, int voice); // source frame, -1 when the voice is idle

@@ -4,6 +4,7 @@
 #include "platform.h"
 
 #include <cmath>
+#include <cstring>
 
 DrawState CurrentDraw = {BLEND_NONE, 255, 255, 255, 255, FILTER_NEAREST};
 
@@ -55,7 +56,27 @@ static int CurrentAlpha() {
     return CurrentDraw.blendMode == BLEND_NONE ? 255 : CurrentDraw.blendParam;
 }
 
+// The texture and state last applied: bullets of one kind come in long runs, and the four SDL
+// calls per copy are a real share of a small sprite's cost.
+static SDL_Texture* AppliedTexture;
+static DrawState AppliedState;
+static int AppliedTransparent;
+
+void ForgetTextureState() { AppliedTexture = nullptr; }
+
+void DestroyTexture(SDL_Texture* texture) {
+    if (!texture) return;
+    ForgetTextureState();
+    SDL_DestroyTexture(texture);
+}
+
 void ApplyTextureState(SDL_Texture* texture, int transparent) {
+    if (texture == AppliedTexture && transparent == AppliedTransparent &&
+        memcmp(&AppliedState, &CurrentDraw, sizeof CurrentDraw) == 0)
+        return;
+    AppliedTexture = texture;
+    AppliedState = CurrentDraw;
+    AppliedTransparent = transparent;
     SDL_SetTextureBlendMode(texture, SdlBlendOf(transparent));
     SDL_SetTextureColorMod(texture, (Uint8)CurrentDraw.red, (Uint8)CurrentDraw.green,
                            (Uint8)CurrentDraw.blue);

@@ -36,7 +36,7 @@ static int FindFreeImageRun(int count) {
 static void ReleaseSheet(int sheet) {
     Sheet* s = &Sheets[sheet];
     if (--s->refs > 0) return;
-    if (s->texture) SDL_DestroyTexture(s->texture);
+    if (s->texture) DestroyTexture(s->texture);
     free(s->pixels);
     *s = Sheet{};
 }
@@ -136,7 +136,7 @@ SDL_Texture* TextureOf(const ImageRecord* image) {
                                    SDL_TEXTUREACCESS_STATIC, s->width, s->height);
     if (s->texture) {
         SDL_UpdateTexture(s->texture, nullptr, s->pixels, s->width * 4);
-        SDL_SetTextureBlendMode(s->texture, SDL_BLENDMODE_BLEND);
+        ForgetTextureState();
     }
     return s->texture;
 }

@@ -1,4 +1,4 @@
-// Shared state of the platform's own files. Nothing outside src/platform/ includes this.
+// Shared state of the platform's own files. Only the platform and its tests include this.
 #pragma once
 #include <SDL.h>
 
@@ -35,6 +35,10 @@ extern DrawState CurrentDraw;
 
 // Sprites queued for the batched path go out before anything else is drawn.
 void FlushSprites();
+// Every texture goes through here, so the cached drawing state never outlives its texture.
+void DestroyTexture(SDL_Texture* texture);
+// Code that sets a texture's state directly makes the cached state stale.
+void ForgetTextureState();
 // Draws a whole texture at a position with the current blend, brightness and filter state.
 void DrawTextureAt(SDL_Texture* texture, int x, int y, int w, int h);
 

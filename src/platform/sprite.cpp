@@ -51,6 +51,7 @@ static void PrepareBatch(SDL_Texture* texture, int transparent, int vertices, in
         SDL_SetTextureScaleMode(texture, scale);
         SDL_SetTextureColorMod(texture, 255, 255, 255);
         SDL_SetTextureAlphaMod(texture, 255);
+        ForgetTextureState();
     }
 }
 
@@ -97,8 +98,10 @@ enum { MAX_ROTATED_CELL = 128, MIN_ANGLE_STEPS = 16, MAX_ANGLE_STEPS = 96 };
 
 struct RotationCache {
     SDL_Texture* atlas;
-    int cell;     // side of one rotated tile
-    int steps;    // angle steps over a full turn
+    int cell;   // side of one rotated tile
+    int steps;  // angle steps over a full turn
+    // Each tile trimmed to its visible pixels: fewer pixels to blend on every copy.
+    SDL_Rect visible[MAX_ANGLE_STEPS];
     int columns;  // tiles per atlas row
 };
 
@@ -123,6 +126,37 @@ static void SampleBilinear(const uint32_t* pixels, int stride, int x0, int y0, i
     }
 }
 
+// Rotates the image into one tile of the atlas and returns the rectangle of its visible pixels.
+static SDL_Rect RotateIntoTile(const ImageRecord* image, int mirror, double angle, int cell,
+                               uint32_t* atlas, int atlasW, int ox, int oy) {
+    const Sheet* sheet = &Sheets[image->sheet];
+    double c = cos(angle), s = sin(angle);
+    double centreX = image->width / 2.0, centreY = image->height / 2.0;
+    int left = cell, top = cell, right = -1, bottom = -1;
+    for (int ty = 0; ty < cell; ty++) {
+        for (int tx = 0; tx < cell; tx++) {
+            // Inverse rotation from the tile's pixel centre back into the source image.
+            double dx = tx + 0.5 - cell / 2.0, dy = ty + 0.5 - cell / 2.0;
+            double sx = dx * c + dy * s + centreX - 0.5, sy = -dx * s + dy * c + centreY - 0.5;
+            if (mirror) sx = image->width - 1 - sx;
+            double sum[4];
+            SampleBilinear(sheet->pixels, sheet->width, image->x, image->y, image->width,
+                           image->height, sx, sy, sum);
+            uint32_t a = (uint32_t)lround(sum[3] * 255);
+            if (a == 0) continue;
+            uint32_t r = (uint32_t)lround(sum[0] / sum[3]), g = (uint32_t)lround(sum[1] / sum[3]),
+                     b = (uint32_t)lround(sum[2] / sum[3]);
+            atlas[(oy + ty) * atlasW + ox + tx] = a << 24 | r << 16 | g << 8 | b;
+            left = tx < left ? tx : left;
+            right = tx > right ? tx : right;
+            top = ty < top ? ty : top;
+            bottom = ty > bottom ? ty : bottom;
+        }
+    }
+    if (right < 0) return SDL_Rect{ox, oy, 0, 0};
+    return SDL_Rect{ox + left, oy + top, right - left + 1, bottom - top + 1};
+}
+
 static RotationCache* BuildRotationCache(const ImageRecord* image, int mirror) {
     const Sheet* sheet = &Sheets[image->sheet];
     double radius = sqrt((double)image->width * image->width +
@@ -143,27 +177,9 @@ static RotationCache* BuildRotationCache(const ImageRecord* image, int mirror) {
         free(cache);
         return nullptr;
     }
-    double centreX = image->width / 2.0, centreY = image->height / 2.0;
-    for (int step = 0; step < steps; step++) {
-        double angle = 2 * M_PI * step / steps, c = cos(angle), s = sin(angle);
-        int ox = (step % columns) * cell, oy = (step / columns) * cell;
-        for (int ty = 0; ty < cell; ty++) {
-            for (int tx = 0; tx < cell; tx++) {
-                // Inverse rotation from the tile's pixel centre back into the source image.
-                double dx = tx + 0.5 - cell / 2.0, dy = ty + 0.5 - cell / 2.0;
-                double sx = dx * c + dy * s + centreX - 0.5, sy = -dx * s + dy * c + centreY - 0.5;
-                if (mirror) sx = image->width - 1 - sx;
-                double sum[4];
-                SampleBilinear(sheet->pixels, sheet->width, image->x, image->y, image->width,
-                               image->height, sx, sy, sum);
-                if (sum[3] <= 0) continue;
-                uint32_t a = (uint32_t)lround(sum[3] * 255);
-                uint32_t r = (uint32_t)lround(sum[0] / sum[3]), g = (uint32_t)lround(sum[1] / sum[3]),
-                         b = (uint32_t)lround(sum[2] / sum[3]);
-                pixels[(oy + ty) * atlasW + ox + tx] = a << 24 | r << 16 | g << 8 | b;
-            }
-        }
-    }
+    for (int step = 0; step < steps; step++)
+        cache->visible[step] = RotateIntoTile(image, mirror, 2 * M_PI * step / steps, cell, pixels,
+                                              atlasW, (step % columns) * cell, (step / columns) * cell);
     cache->atlas = SDL_CreateTexture(MainRenderer, SDL_PIXELFORMAT_ARGB8888,
                                      SDL_TEXTUREACCESS_STATIC, atlasW, atlasH);
     if (cache->atlas) SDL_UpdateTexture(cache->atlas, nullptr, pixels, atlasW * 4);
@@ -188,12 +204,16 @@ int DrawPreRotated(ImageRecord* image, double x, double y, double scale, double 
     }
     double turns = angle / (2 * M_PI);
     int step = (int)lround((turns - floor(turns)) * cache->steps) % cache->steps;
-    SDL_Rect source = {(step % cache->columns) * cache->cell, (step / cache->columns) * cache->cell,
-                       cache->cell, cache->cell};
-    float side = (float)(cache->cell * scale);
-    SDL_FRect where = {(float)(x - side / 2), (float)(y - side / 2), side, side};
+    const SDL_Rect* visible = &cache->visible[step];
+    if (visible->w == 0) return 1;
+    // The visible part keeps its place relative to the tile's centre, which lands on (x, y).
+    double tileX = (step % cache->columns) * cache->cell, tileY = (step / cache->columns) * cache->cell;
+    double half = cache->cell / 2.0;
+    SDL_FRect where = {(float)(x + (visible->x - tileX - half) * scale),
+                       (float)(y + (visible->y - tileY - half) * scale),
+                       (float)(visible->w * scale), (float)(visible->h * scale)};
     ApplyTextureState(cache->atlas, transparent);
-    SDL_RenderCopyF(MainRenderer, cache->atlas, &source, &where);
+    SDL_RenderCopyF(MainRenderer, cache->atlas, visible, &where);
     return 1;
 }
 
@@ -201,7 +221,7 @@ void FreeRotationCaches(ImageRecord* image) {
     for (int i = 0; i < 2; i++) {
         RotationCache* cache = image->rotation[i];
         if (!cache) continue;
-        SDL_DestroyTexture(cache->atlas);
+        DestroyTexture(cache->atlas);
         free(cache);
         image->rotation[i] = nullptr;
     }

@@ -22,17 +22,12 @@ int ScaleChannel(int level, uint32_t colour, int shift) {
     return level * (int)(colour >> shift & FULL_CHANNEL) / FULL_CHANNEL;
 }
 
-// DrawTextureAt already multiplies by the brightness, so the text colour rides on it. Glyph
-// edges are always blended: without blending, text is drawn as fully opaque alpha.
+// DrawTextureAt already multiplies by the brightness, so the text colour rides on it.
 void DrawTinted(SDL_Texture* texture, int x, int y, int w, int h, uint32_t colour) {
     const DrawState saved = CurrentDraw;
     CurrentDraw.red = ScaleChannel(saved.red, colour, RED_SHIFT);
     CurrentDraw.green = ScaleChannel(saved.green, colour, GREEN_SHIFT);
     CurrentDraw.blue = ScaleChannel(saved.blue, colour, BLUE_SHIFT);
-    if (saved.blendMode == BLEND_NONE) {
-        CurrentDraw.blendMode = BLEND_ALPHA;
-        CurrentDraw.blendParam = FULL_CHANNEL;
-    }
     DrawTextureAt(texture, x, y, w, h);
     CurrentDraw = saved;
 }
@@ -62,8 +57,6 @@ void DrawText(int x, int y, const char* text, uint32_t colour, int font, uint32_
     std::lock_guard<std::recursive_mutex> lock(PlatformLock);
     const CachedText* drawn = TextForDrawing(font, text, LineLength(text));
     if (!drawn) return;
-    // Queued sprites go out first: they must not see the draw state borrowed for the colour.
-    FlushSprites();
     if (drawn->edge) DrawTinted(drawn->edge, x, y, drawn->width, drawn->height, edgeColour);
     DrawTinted(drawn->fill, x + drawn->edgeSize, y + drawn->edgeSize, drawn->fillWidth,
                drawn->fillHeight, colour);

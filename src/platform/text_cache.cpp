@@ -50,8 +50,8 @@ CacheEntry* LeastRecentlyUsed() {
 }
 
 void DestroyTextures(CachedText* drawn) {
-    if (drawn->fill) SDL_DestroyTexture(drawn->fill);
-    if (drawn->edge) SDL_DestroyTexture(drawn->edge);
+    if (drawn->fill) DestroyTexture(drawn->fill);
+    if (drawn->edge) DestroyTexture(drawn->edge);
     *drawn = CachedText{};
 }
 

@@ -72,6 +72,7 @@ static int StartOffscreen() {
 int PlatStart(const PlatformSettings* settings) {
     OffscreenMode = settings->offscreen;
     DrawingEnabled = 1;
+    CurrentDraw = DrawState{BLEND_NONE, 255, 255, 255, 255, FILTER_NEAREST};
     QuitRequested = 0;
     int failed = OffscreenMode ? StartOffscreen() : StartWindow(settings);
     if (!failed) {
@@ -95,7 +96,7 @@ void PlatShutdown() {
     TextStop();
     CloseJoypad();
     for (int i = 1; i < MAX_IMAGES; i++) FreeImage(i);
-    if (BackBufferTexture) SDL_DestroyTexture(BackBufferTexture);
+    if (BackBufferTexture) DestroyTexture(BackBufferTexture);
     if (MainRenderer) SDL_DestroyRenderer(MainRenderer);
     if (BackBufferSurface) SDL_FreeSurface(BackBufferSurface);
     if (MainWindow) SDL_DestroyWindow(MainWindow);
@@ -179,6 +180,7 @@ void PresentScreen() {
     SDL_Rect where = ScreenPlacement();
     SDL_SetRenderDrawColor(MainRenderer, 0, 0, 0, 255);
     SDL_RenderClear(MainRenderer);
+    ForgetTextureState();
     SDL_SetTextureBlendMode(BackBufferTexture, SDL_BLENDMODE_NONE);
     SDL_SetTextureScaleMode(BackBufferTexture, where.w % SCREEN_W == 0 ? SDL_ScaleModeNearest
                                                                        : SDL_ScaleModeLinear);

@@ -199,7 +199,7 @@ int main(int argc, char** argv) {
         int frame = ScriptFrameOf(LoopPass);
         if (ended || frame >= Options.frames) break;
     }
-    if (Options.printState) PrintState(stdout);
+    if (Options.printState) PrintState(stdout, ScriptFrameOf(LoopPass));
     if (Options.bench) PrintBench();
     ShutDown();
     return FailedShots ? 1 : 0;

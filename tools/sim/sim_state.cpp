@@ -7,10 +7,10 @@
 
 #include <cinttypes>
 
-void PrintState(FILE* out) {
+void PrintState(FILE* out, int frame) {
     fprintf(out,
             "{\"frame\":%d,\"mode\":%d,\"stage\":%d,\"difficulty\":%d,\"stageFrame\":%d,"
             "\"hiScore\":%d,\"money\":%d,\"digest\":\"%016" PRIx64 "\"}\n",
-            LoopPass, GameMode, CurrentStage, Difficulty, StageFrame, SaveData.bestScore, Money,
+            frame, GameMode, CurrentStage, Difficulty, StageFrame, SaveData.bestScore, Money,
             GameplayDigest());
 }

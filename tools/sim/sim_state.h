@@ -2,4 +2,5 @@
 #include <cstdio>
 
 // One JSON line with the run's state as it stands.
-void PrintState(FILE* out);
+// frame is the frame number in the numbering of --frames.
+void PrintState(FILE* out, int frame);
