@@ -59,8 +59,12 @@ static void DrawSprites(benchmark::State& state, int plain) {
     PlatShutdown();
 }
 
-static void BM_SpritePath(benchmark::State& state) { DrawSprites(state, 0); }
-static void BM_PlainRotatedCopies(benchmark::State& state) { DrawSprites(state, 1); }
+static void BM_SpritePath(benchmark::State& state) {
+    DrawSprites(state, 0);
+}
+static void BM_PlainRotatedCopies(benchmark::State& state) {
+    DrawSprites(state, 1);
+}
 
 BENCHMARK(BM_SpritePath)->Arg(5000)->Arg(35000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainRotatedCopies)->Arg(5000)->Arg(35000)->Unit(benchmark::kMillisecond);

@@ -5,6 +5,7 @@ TESSIVANE_PACKAGES="
     cmake g++ make pkg-config
     libsdl2-dev libsdl2-ttf-dev libpng-dev libvorbis-dev libfontconfig-dev
     fonts-ipafont-gothic
+    libcairo2-dev libpango1.0-dev libsndfile1-dev libfluidsynth-dev fluid-soundfont-gm
     libgtest-dev libbenchmark-dev
 "
 

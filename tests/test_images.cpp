@@ -7,7 +7,8 @@ static const uint32_t CellColours[4] = {0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0x00
 
 // A 2 x 2 grid of 8 x 8 cells: red, green, blue and a fully transparent white.
 static int WriteGrid(const char* path) {
-    return WriteTestPng(path, 16, 16, [](int x, int y) { return CellColours[(y / 8) * 2 + x / 8]; });
+    return WriteTestPng(path, 16, 16,
+                        [](int x, int y) { return CellColours[(y / 8) * 2 + x / 8]; });
 }
 
 class Images : public OffscreenPlatform {};
@@ -28,7 +29,7 @@ TEST_F(Images, GridCellsAreConsecutiveHandlesRowByRow) {
     EXPECT_EQ(ScreenPixel(104, 104), 0xFF0000u);
     EXPECT_EQ(ScreenPixel(124, 104), 0x00FF00u);
     EXPECT_EQ(ScreenPixel(144, 104), 0x0000FFu);
-    EXPECT_EQ(ScreenPixel(164, 104), 0x000000u);  // transparent cell leaves the background
+    EXPECT_EQ(ScreenPixel(164, 104), 0x000000u); // transparent cell leaves the background
     // Drawn opaque, the transparent cell shows its colour.
     DrawImage(200, 100, cells[3], 0);
     EXPECT_EQ(ScreenPixel(204, 104), 0xFFFFFFu);
@@ -42,14 +43,14 @@ TEST_F(Images, FailuresGiveHandleZeroAndDrawNothing) {
     EXPECT_EQ(LoadImage("garbage.png"), 0);
     ASSERT_EQ(WriteGrid("grid.png"), 0);
     int cells[6] = {-1, -1, -1, -1, -1, -1};
-    EXPECT_EQ(LoadImageGrid("grid.png", 6, 3, 2, 8, 8, cells), -1);  // wider than the picture
+    EXPECT_EQ(LoadImageGrid("grid.png", 6, 3, 2, 8, 8, cells), -1); // wider than the picture
     for (int handle : cells) EXPECT_EQ(handle, 0);
     int image = LoadImage("grid.png");
     ASSERT_NE(image, 0);
     FreeImage(image);
     ClearDrawTarget();
     DrawImage(0, 0, 0, 1);
-    DrawImage(0, 0, image, 1);  // freed
+    DrawImage(0, 0, image, 1); // freed
     DrawImageCentred(50, 50, 2.0, 1.0, image, 1, 1);
     DrawImage(0, 0, 99999, 1);
     EXPECT_EQ(ScreenPixel(4, 4), 0u);
@@ -97,7 +98,7 @@ TEST_F(Images, BrightnessBlendAndClipApply) {
     uint32_t half = ScreenPixel(32, 12);
     EXPECT_NEAR((int)(half & 255), 128, 2);
     SetBlend(BLEND_ADD, 255);
-    DrawImage(10, 10, white, 1);  // red + white saturates to white
+    DrawImage(10, 10, white, 1); // red + white saturates to white
     SetBlend(BLEND_NONE, 255);
     EXPECT_EQ(ScreenPixel(12, 12), 0xFFFFFFu);
     SetClip(50, 10, 54, 18);

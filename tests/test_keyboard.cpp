@@ -11,14 +11,14 @@ TEST(KeyboardSnapshot, ScancodesMapToDirectInputNumbers) {
         SDL_Scancode scancode;
         int key;
     } cases[] = {
-        {SDL_SCANCODE_ESCAPE, 0x01}, {SDL_SCANCODE_1, 0x02},     {SDL_SCANCODE_6, 0x07},
-        {SDL_SCANCODE_Z, 0x2C},      {SDL_SCANCODE_X, 0x2D},     {SDL_SCANCODE_LSHIFT, 0x2A},
+        {SDL_SCANCODE_ESCAPE, 0x01}, {SDL_SCANCODE_1, 0x02},      {SDL_SCANCODE_6, 0x07},
+        {SDL_SCANCODE_Z, 0x2C},      {SDL_SCANCODE_X, 0x2D},      {SDL_SCANCODE_LSHIFT, 0x2A},
         {SDL_SCANCODE_LCTRL, 0x1D},  {SDL_SCANCODE_RETURN, 0x1C}, {SDL_SCANCODE_F1, 0x3B},
-        {SDL_SCANCODE_F4, 0x3E},     {SDL_SCANCODE_F10, 0x44},   {SDL_SCANCODE_LALT, 0x38},
-        {SDL_SCANCODE_RALT, 0xB8},   {SDL_SCANCODE_LEFT, 0xCB},  {SDL_SCANCODE_RIGHT, 0xCD},
-        {SDL_SCANCODE_UP, 0xC8},     {SDL_SCANCODE_DOWN, 0xD0},  {SDL_SCANCODE_S, 0x1F},
-        {SDL_SCANCODE_O, 0x18},      {SDL_SCANCODE_H, 0x23},     {SDL_SCANCODE_D, 0x20},
-        {SDL_SCANCODE_Q, 0x10},      {SDL_SCANCODE_A, 0x1E},     {SDL_SCANCODE_G, 0x22},
+        {SDL_SCANCODE_F4, 0x3E},     {SDL_SCANCODE_F10, 0x44},    {SDL_SCANCODE_LALT, 0x38},
+        {SDL_SCANCODE_RALT, 0xB8},   {SDL_SCANCODE_LEFT, 0xCB},   {SDL_SCANCODE_RIGHT, 0xCD},
+        {SDL_SCANCODE_UP, 0xC8},     {SDL_SCANCODE_DOWN, 0xD0},   {SDL_SCANCODE_S, 0x1F},
+        {SDL_SCANCODE_O, 0x18},      {SDL_SCANCODE_H, 0x23},      {SDL_SCANCODE_D, 0x20},
+        {SDL_SCANCODE_Q, 0x10},      {SDL_SCANCODE_A, 0x1E},      {SDL_SCANCODE_G, 0x22},
     };
     for (const auto& c : cases) EXPECT_EQ(KeyNumberOf(c.scancode), c.key) << c.scancode;
     EXPECT_EQ(KeyNumberOf(SDL_SCANCODE_AUDIOPLAY), 0);
@@ -46,7 +46,7 @@ TEST(KeyboardSnapshot, OffscreenSnapshotIsTheScriptedInput) {
     int8_t snapshot[256];
     ASSERT_EQ(ReadKeyboard(snapshot), 0);
     EXPECT_EQ(snapshot[KEY_Z], 1);
-    EXPECT_EQ(snapshot[KEY_F10], 1);  // down is 1 whatever the script held
+    EXPECT_EQ(snapshot[KEY_F10], 1); // down is 1 whatever the script held
     EXPECT_EQ(snapshot[KEY_X], 0);
     EXPECT_EQ(ReadJoypad(), 0x21u);
     PlatShutdown();

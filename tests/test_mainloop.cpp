@@ -12,7 +12,9 @@
 static uint8_t HeldKeys[256];
 static int Presents;
 
-static void CountPresent(int) { Presents++; }
+static void CountPresent(int) {
+    Presents++;
+}
 
 // The program from start-up, offscreen, in a fresh folder.
 class MainLoop : public InTempFolder {
@@ -59,7 +61,7 @@ TEST_F(MainLoop, LoadingReachesTitleInTheSecondFrame) {
 
 TEST_F(MainLoop, QuitKeysEndTheLoopFromAnyModeAndTheSaveIsWritten) {
     HeldKeys[KEY_F10] = 1;
-    EXPECT_EQ(Frame(), 1);  // still loading
+    EXPECT_EQ(Frame(), 1); // still loading
     End();
     EXPECT_EQ(FileSize(SaveFilePath), 50504);
 }
@@ -79,7 +81,7 @@ TEST_F(MainLoop, CloseRequestEndsTheLoop) {
     ASSERT_EQ(SDL_PushEvent(&quit), 1);
     int before = Presents;
     EXPECT_EQ(Frame(), 1);
-    EXPECT_EQ(Presents, before);  // the frame does not run once the close was asked for
+    EXPECT_EQ(Presents, before); // the frame does not run once the close was asked for
 }
 
 static void QuitWithTooMuchMoney() {
@@ -104,7 +106,7 @@ TEST_F(MainLoop, StageStartHandsOverToPlayInTheSameFrame) {
     GameMode = StageStart;
     ASSERT_EQ(Frame(), 0);
     EXPECT_EQ(GameMode, Play);
-    EXPECT_EQ(FrameCounter, 1);  // zeroed by the stage start, then counted
+    EXPECT_EQ(FrameCounter, 1); // zeroed by the stage start, then counted
     GameMode = ReplayStart;
     ASSERT_EQ(Frame(), 0);
     EXPECT_EQ(GameMode, ReplayPlay);
@@ -119,14 +121,9 @@ TEST_F(MainLoop, DeveloperKeysAppliedInTableOrder) {
         int32_t stageFrame;
         int32_t money;
     } cases[] = {
-        {{KEY_A}, 4199, 0},
-        {{KEY_D}, 3931, 0},
-        {{KEY_E}, 5920, 0},
-        {{KEY_B}, 9139, 0},
-        {{KEY_H}, 4000, 0},
-        {{KEY_C}, 50, 10000},
-        {{KEY_F}, 250, 0},
-        {{KEY_A, KEY_H}, 4000, 0},  // the later row wins
+        {{KEY_A}, 4199, 0},        {{KEY_D}, 3931, 0},        {{KEY_E}, 5920, 0},
+        {{KEY_B}, 9139, 0},        {{KEY_H}, 4000, 0},        {{KEY_C}, 50, 10000},
+        {{KEY_F}, 250, 0},         {{KEY_A, KEY_H}, 4000, 0}, // the later row wins
         {{KEY_E, KEY_F}, 6120, 0},
     };
     ReachTitle();
@@ -135,7 +132,7 @@ TEST_F(MainLoop, DeveloperKeysAppliedInTableOrder) {
         StageFrame = 50;
         Money = 0;
         memset(HeldKeys, 0, sizeof HeldKeys);
-        ASSERT_EQ(Frame(), 0);  // nothing pressed: releases the previous keys
+        ASSERT_EQ(Frame(), 0); // nothing pressed: releases the previous keys
         for (int key : c.keys) HeldKeys[key] = 1;
         ASSERT_EQ(Frame(), 0);
         EXPECT_EQ(StageFrame, c.stageFrame) << c.keys[0];
@@ -164,7 +161,7 @@ TEST_F(MainLoop, HeldDigitKeysPickTheStageInDebugModeOnly) {
     EXPECT_EQ(CurrentStage, 0);
     DebugMode = 1;
     GameMode = StageStart;
-    ASSERT_EQ(Frame(), 0);  // held, not freshly pressed: held is enough
+    ASSERT_EQ(Frame(), 0); // held, not freshly pressed: held is enough
     EXPECT_EQ(CurrentStage, 5);
     DebugMode = 0;
 }
@@ -178,10 +175,12 @@ TEST_F(MainLoop, UnknownModeRunsNoHandlerButTheFrameGoesOn) {
     EXPECT_EQ(Presents, presents + 1);
 }
 
-TEST_F(MainLoop, UnwritableSaveFolderPutsUpTheDebugLineAndGoesOn) {
-    ASSERT_EQ(mkdir("save_dat", 0755), 0);
-    ASSERT_EQ(mkdir(SaveFilePath, 0755), 0);  // a folder where the file should be
-    EXPECT_EQ(WriteSaveData(), -1);
+TEST_F(MainLoop, UnwritableSaveFolderLetsTheGameGoOn) {
+    ASSERT_EQ(mkdir(SaveFilePath, 0755), 0); // a folder where the file should be
     ReachTitle();
     EXPECT_EQ(Frame(), 0);
+    End();
+    struct stat info;
+    ASSERT_EQ(stat(SaveFilePath, &info), 0);
+    EXPECT_TRUE(S_ISDIR(info.st_mode));
 }

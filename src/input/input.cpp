@@ -13,11 +13,13 @@ static int32_t PreviousKeys[KEY_COUNT];
 static int32_t PreviousButtons[BUTTON_COUNT];
 
 // The keyboard keys folded into ButtonState, in slot order, and their default entries.
-static const int FixedKeys[LOGICAL_BUTTONS] = {KEY_LEFT, KEY_UP, KEY_RIGHT, KEY_DOWN, KEY_Z,
-                                               KEY_X, KEY_LSHIFT, KEY_ESCAPE, KEY_LCONTROL};
+static const int FixedKeys[LOGICAL_BUTTONS] = {KEY_LEFT, KEY_UP,     KEY_RIGHT,  KEY_DOWN,    KEY_Z,
+                                               KEY_X,    KEY_LSHIFT, KEY_ESCAPE, KEY_LCONTROL};
 static const int32_t DefaultKeyConfig[LOGICAL_BUTTONS] = {1, 3, 2, 0, 5, 4, 11, 13, 6};
 
-void SetDefaultKeyConfig() { memcpy(KeyConfig, DefaultKeyConfig, sizeof KeyConfig); }
+void SetDefaultKeyConfig() {
+    memcpy(KeyConfig, DefaultKeyConfig, sizeof KeyConfig);
+}
 
 void ResetInput() {
     memset(PreviousKeys, 0, sizeof PreviousKeys);
@@ -31,7 +33,8 @@ static int32_t EdgeCoded(int32_t now, int32_t* previous) {
 }
 
 void UpdateInput() {
-    for (int k = 0; k < KEY_COUNT; k++) KeyState[k] = (int8_t)EdgeCoded(KeyState[k], &PreviousKeys[k]);
+    for (int k = 0; k < KEY_COUNT; k++)
+        KeyState[k] = (int8_t)EdgeCoded(KeyState[k], &PreviousKeys[k]);
     uint32_t pad = ReadJoypad();
     for (int i = 0; i < BUTTON_COUNT; i++)
         ButtonState[i] = EdgeCoded((pad >> i) & 1, &PreviousButtons[i]);

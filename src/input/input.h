@@ -10,13 +10,19 @@ enum { Left, Up, Right, Down, Shot, Bomb, Slow, Pause, Skip, LOGICAL_BUTTONS };
 extern int8_t KeyState[KEY_COUNT];
 extern int32_t ButtonState[BUTTON_COUNT];
 extern int32_t KeyConfig[LOGICAL_BUTTONS];
-extern int32_t MappedKeysDown;  // sum of the nine fixed keys' states this frame
+extern int32_t MappedKeysDown; // sum of the nine fixed keys' states this frame
 
 // Once per frame after the keyboard snapshot, before the mode handler.
 void UpdateInput();
-void ResetInput();  // forgets the previous frame, as at start-up
+void ResetInput(); // forgets the previous frame, as at start-up
 void SetDefaultKeyConfig();
 
-inline int ButtonHeld(int button) { return ButtonState[KeyConfig[button]] > 0; }
-inline int ButtonPressed(int button) { return ButtonState[KeyConfig[button]] == 2; }
-inline int KeyPressed(int key) { return KeyState[key] == 2; }
+inline int ButtonHeld(int button) {
+    return ButtonState[KeyConfig[button]] > 0;
+}
+inline int ButtonPressed(int button) {
+    return ButtonState[KeyConfig[button]] == 2;
+}
+inline int KeyPressed(int key) {
+    return KeyState[key] == 2;
+}

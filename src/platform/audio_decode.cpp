@@ -101,9 +101,14 @@ static int DecodeFrames(OggVorbis_File* decoder, int channels, int16_t* stereo, 
 static int StoreConverted(SoundRecord* sound, SDL_AudioFormat format, int channels, int rate,
                           const void* data, uint32_t bytes) {
     SDL_AudioCVT converter;
-    if (SDL_BuildAudioCVT(&converter, format, (Uint8)channels, rate, AUDIO_S16SYS, 2, DEVICE_RATE) <
-        0)
-        return -1;
+    int built;
+    {
+        // SDL sets up its converters on first use and does not promise that is thread-safe.
+        std::lock_guard<std::recursive_mutex> lock(PlatformLock);
+        built = SDL_BuildAudioCVT(&converter, format, (Uint8)channels, rate, AUDIO_S16SYS, 2,
+                                  DEVICE_RATE);
+    }
+    if (built < 0) return -1;
     size_t capacity = (size_t)bytes * (size_t)converter.len_mult;
     if (capacity > INT_MAX) return -1;
     uint8_t* buffer = (uint8_t*)malloc(capacity);

@@ -17,7 +17,7 @@ enum {
     VOICES_PER_SOUND = 3,
     FULL_VOLUME = 255,
     MIN_SOUND_RATE = 8000,
-    MAX_SOUND_RATE = 192000,
+    MAX_SOUND_RATE = 96000,
     MAX_SOUND_SECONDS = 600, // refuse anything longer than ten minutes
     RING_FRAMES = 16384,     // a third of a second: survives a few slow frames of the main thread
     PRIME_FRAMES = 4096,     // decoded at once when a streamed voice starts

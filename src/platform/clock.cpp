@@ -13,11 +13,17 @@ static int64_t RealMicros() {
     return (int64_t)(ticks / frequency * 1000000 + ticks % frequency * 1000000 / frequency);
 }
 
-int64_t RealClockMicros() { return RealMicros(); }
+int64_t RealClockMicros() {
+    return RealMicros();
+}
 
-int64_t ClockMicros() { return OffscreenMode ? VirtualMicros : RealMicros(); }
+int64_t ClockMicros() {
+    return OffscreenMode ? VirtualMicros : RealMicros();
+}
 
-int32_t ClockMillis() { return (int32_t)(ClockMicros() / 1000); }
+int32_t ClockMillis() {
+    return (int32_t)(ClockMicros() / 1000);
+}
 
 void AdvanceVirtualClock(int64_t microseconds) {
     if (!OffscreenMode || microseconds <= 0) return;
@@ -27,8 +33,10 @@ void AdvanceVirtualClock(int64_t microseconds) {
 
 void SleepMillis(int milliseconds) {
     if (milliseconds <= 0) return;
-    if (OffscreenMode) AdvanceVirtualClock((int64_t)milliseconds * 1000);
-    else SDL_Delay((Uint32)milliseconds);
+    if (OffscreenMode)
+        AdvanceVirtualClock((int64_t)milliseconds * 1000);
+    else
+        SDL_Delay((Uint32)milliseconds);
 }
 
 void SpinUntilMicros(int64_t when) {
@@ -36,6 +44,5 @@ void SpinUntilMicros(int64_t when) {
         AdvanceVirtualClock(when - VirtualMicros);
         return;
     }
-    while (RealMicros() < when) {
-    }
+    while (RealMicros() < when) {}
 }

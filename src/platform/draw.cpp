@@ -10,10 +10,12 @@ DrawState CurrentDraw = {BLEND_NONE, 255, 255, 255, 255, FILTER_NEAREST};
 
 // The 3-D projection: a camera at the screen's middle looking down +z with a 60 degree
 // vertical field of view, so the plane z = 0 maps at screen scale around the viewport centre.
-static const double CameraDistance = 240.0 / 0.57735026918962576;  // 240 / tan(30 degrees)
+static const double CameraDistance = 240.0 / 0.57735026918962576; // 240 / tan(30 degrees)
 static double ViewCentreX = SCREEN_W / 2, ViewCentreY = SCREEN_H / 2;
 
-static int Clamp255(int v) { return v < 0 ? 0 : v > 255 ? 255 : v; }
+static int Clamp255(int v) {
+    return v < 0 ? 0 : v > 255 ? 255 : v;
+}
 
 void SetBlend(int mode, int param) {
     CurrentDraw.blendMode = mode;
@@ -26,7 +28,9 @@ void SetBrightness(int r, int g, int b) {
     CurrentDraw.blue = Clamp255(b);
 }
 
-void SetFiltering(int mode) { CurrentDraw.filter = mode; }
+void SetFiltering(int mode) {
+    CurrentDraw.filter = mode;
+}
 
 void SetClip(int x1, int y1, int x2, int y2) {
     if (!MainRenderer) return;
@@ -62,7 +66,9 @@ static SDL_Texture* AppliedTexture;
 static DrawState AppliedState;
 static int AppliedTransparent;
 
-void ForgetTextureState() { AppliedTexture = nullptr; }
+void ForgetTextureState() {
+    AppliedTexture = nullptr;
+}
 
 void DestroyTexture(SDL_Texture* texture) {
     if (!texture) return;
@@ -90,7 +96,9 @@ SDL_Color CurrentVertexColour() {
                      (Uint8)CurrentAlpha()};
 }
 
-static int CanDraw() { return DrawingEnabled && MainRenderer; }
+static int CanDraw() {
+    return DrawingEnabled && MainRenderer;
+}
 
 void DrawTextureAt(SDL_Texture* texture, int x, int y, int w, int h) {
     if (!CanDraw() || !texture) return;
@@ -129,8 +137,7 @@ void DrawImage(double x, double y, int handle, int transparent) {
     DrawImageStretched(x, y, x + image->width, y + image->height, handle, transparent);
 }
 
-void DrawImageStretched(double x1, double y1, double x2, double y2, int handle,
-                        int transparent) {
+void DrawImageStretched(double x1, double y1, double x2, double y2, int handle, int transparent) {
     ImageRecord* image = ImageOf(handle);
     if (!CanDraw() || !image) return;
     if (SoftwareRenderer || PlainSpritePath) {
@@ -150,8 +157,8 @@ void DrawImageStretched(double x1, double y1, double x2, double y2, int handle,
     QueueImageQuad(image, corners, transparent, 0);
 }
 
-void DrawImageCentred(double x, double y, double scale, double angle, int handle,
-                      int transparent, int mirror) {
+void DrawImageCentred(double x, double y, double scale, double angle, int handle, int transparent,
+                      int mirror) {
     ImageRecord* image = ImageOf(handle);
     if (!CanDraw() || !image) return;
     double w = image->width, h = image->height;
@@ -172,8 +179,8 @@ void DrawImageCentred(double x, double y, double scale, double angle, int handle
     DrawImagePivot(x, y, w / 2, h / 2, scale, angle, handle, transparent, mirror);
 }
 
-void DrawImagePivot(double x, double y, double pivotX, double pivotY, double scale,
-                    double angle, int handle, int transparent, int mirror) {
+void DrawImagePivot(double x, double y, double pivotX, double pivotY, double scale, double angle,
+                    int handle, int transparent, int mirror) {
     ImageRecord* image = ImageOf(handle);
     if (!CanDraw() || !image) return;
     if (SoftwareRenderer || PlainSpritePath) {
@@ -240,8 +247,10 @@ void DrawBox(int x1, int y1, int x2, int y2, uint32_t colour, int filled) {
     FlushSprites();
     SetPrimitiveColour(colour);
     SDL_Rect box = {x1, y1, x2 - x1, y2 - y1};
-    if (filled) SDL_RenderFillRect(MainRenderer, &box);
-    else SDL_RenderDrawRect(MainRenderer, &box);
+    if (filled)
+        SDL_RenderFillRect(MainRenderer, &box);
+    else
+        SDL_RenderDrawRect(MainRenderer, &box);
 }
 
 void DrawLine(int x1, int y1, int x2, int y2, uint32_t colour) {

@@ -8,27 +8,27 @@ struct RotationCache;
 
 // A decoded picture and its texture; the cells of a grid share one sheet.
 struct Sheet {
-    int refs;              // images that use it; 0 = free
-    SDL_Texture* texture;  // made on the main thread on first draw
-    uint32_t* pixels;      // ARGB8888, kept for pre-rotated tiles; null for screen images
+    int refs;             // images that use it; 0 = free
+    SDL_Texture* texture; // made on the main thread on first draw
+    uint32_t* pixels;     // ARGB8888, kept for pre-rotated tiles; null for screen images
     int width, height;
-    int target;            // 1 for screen images that can be drawn into
+    int target; // 1 for screen images that can be drawn into
 };
 
 struct ImageRecord {
-    int sheet;  // 0 = free record
+    int sheet; // 0 = free record
     int x, y, width, height;
-    RotationCache* rotation[2];  // pre-rotated tiles, plain and mirrored, built on first use
+    RotationCache* rotation[2]; // pre-rotated tiles, plain and mirrored, built on first use
 };
 
 extern Sheet Sheets[MAX_SHEETS];
 extern ImageRecord Images[MAX_IMAGES];
 
-ImageRecord* ImageOf(int handle);  // null for 0, out of range or free handles
+ImageRecord* ImageOf(int handle); // null for 0, out of range or free handles
 // Main thread only: the texture of the record's sheet, created on first use.
 SDL_Texture* TextureOf(const ImageRecord* image);
 void FreeRotationCaches(ImageRecord* image);
-SDL_Texture* TargetTextureOf(int handle);  // null unless the image is a screen image
+SDL_Texture* TargetTextureOf(int handle); // null unless the image is a screen image
 
 // Blend, brightness and filter of the current drawing state, applied to a texture.
 void ApplyTextureState(SDL_Texture* texture, int transparent);

@@ -91,8 +91,8 @@ int LoadImageGrid(const char* path, int total, int columns, int rows, int cellW,
         return -1;
     }
     for (int i = 0; i < total; i++) {
-        Images[first + i] = ImageRecord{sheet, (i % columns) * cellW, (i / columns) * cellH,
-                                        cellW, cellH, {nullptr, nullptr}};
+        Images[first + i] = ImageRecord{sheet, (i % columns) * cellW, (i / columns) * cellH, cellW,
+                                        cellH, {nullptr, nullptr}};
         handles[i] = first + i;
     }
     s->refs = total;
@@ -132,8 +132,8 @@ void GetImageSize(int handle, int* width, int* height) {
 SDL_Texture* TextureOf(const ImageRecord* image) {
     Sheet* s = &Sheets[image->sheet];
     if (s->texture || !s->pixels || !MainRenderer) return s->texture;
-    s->texture = SDL_CreateTexture(MainRenderer, SDL_PIXELFORMAT_ARGB8888,
-                                   SDL_TEXTUREACCESS_STATIC, s->width, s->height);
+    s->texture = SDL_CreateTexture(MainRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                   s->width, s->height);
     if (s->texture) {
         SDL_UpdateTexture(s->texture, nullptr, s->pixels, s->width * 4);
         ForgetTextureState();
@@ -157,8 +157,7 @@ void CaptureToImage(int x1, int y1, int x2, int y2, int handle) {
     if (!image || !DrawingEnabled || !MainRenderer) return;
     SDL_Texture* texture = TextureOf(image);
     SDL_Rect area = {x1, y1, x2 - x1, y2 - y1};
-    if (!texture || area.w <= 0 || area.h <= 0 || area.w > image->width ||
-        area.h > image->height)
+    if (!texture || area.w <= 0 || area.h <= 0 || area.w > image->width || area.h > image->height)
         return;
     FlushSprites();
     // A capture happens a few times per stage, so a read-back is cheap enough on every renderer.

@@ -13,7 +13,7 @@ extern SDL_Window* MainWindow;
 extern SDL_Renderer* MainRenderer;
 extern int OffscreenMode;
 extern int DrawingEnabled;
-extern int SoftwareRenderer;  // 1 when the renderer is SDL's software one
+extern int SoftwareRenderer; // 1 when the renderer is SDL's software one
 
 // Reads a whole file into a malloc'd buffer; the caller frees it. nullptr on failure.
 // Files above maxBytes are refused, so a damaged or hostile file cannot exhaust memory.

@@ -8,24 +8,24 @@
 // ---- Window and screen ------------------------------------------------------------------------
 
 struct PlatformSettings {
-    int windowed;         // 1 window, 0 desktop full screen
-    int colourBits;       // 16 or 32; kept for the settings' sake, the renderer is always 32-bit
-    int offscreen;        // 1: no window, no audio device, software renderer, virtual clock
-    const char* caption;  // window caption
+    int windowed;        // 1 window, 0 desktop full screen
+    int colourBits;      // 16 or 32; kept for the settings' sake, the renderer is always 32-bit
+    int offscreen;       // 1: no window, no audio device, software renderer, virtual clock
+    const char* caption; // window caption
 };
 
 constexpr int SCREEN_W = 640, SCREEN_H = 480;
 
-int PlatStart(const PlatformSettings* settings);  // 0 on success, -1 on failure
+int PlatStart(const PlatformSettings* settings); // 0 on success, -1 on failure
 void PlatShutdown();
-int PlatPumpMessages();  // non-zero once the window's close was requested
+int PlatPumpMessages(); // non-zero once the window's close was requested
 int PlatIsOffscreen();
-int AskYesNo(const char* caption, const char* text);  // 1 when the answer is Yes
+int AskYesNo(const char* caption, const char* text); // 1 when the answer is Yes
 
-int SetDrawTarget(int image);  // 0 selects the back buffer; -1 on failure
-int ClearDrawTarget();         // clears the current target to black; -1 on failure
+int SetDrawTarget(int image); // 0 selects the back buffer; -1 on failure
+int ClearDrawTarget();        // clears the current target to black; -1 on failure
 void PresentScreen();
-void AddDebugLine(const char* text);  // shown top left on every following frame
+void AddDebugLine(const char* text); // shown top left on every following frame
 void SetViewport3D(double centreX, double centreY, int width, int height);
 
 // Offscreen only: switch all drawing calls off (they return at once) for speed.
@@ -43,7 +43,7 @@ int LoadImage(const char* path);
 // (the handles are then all 0).
 int LoadImageGrid(const char* path, int total, int columns, int rows, int cellW, int cellH,
                   int* handles);
-int MakeScreenImage();  // a 640x480 image that can be a draw target
+int MakeScreenImage(); // a 640x480 image that can be a draw target
 // Copies the rectangle (x1, y1)-(x2, y2) of the current target into image at (0, 0).
 void CaptureToImage(int x1, int y1, int x2, int y2, int image);
 void FreeImage(int image);
@@ -105,16 +105,16 @@ int TextWidth(const char* text, int font);
 enum { STORE_DECODED = 0, STORE_COMPRESSED = 2, STORE_STREAMED = 3 };
 enum { PLAY_ONCE = 1, PLAY_LOOP = 3 };
 
-void SetSoundStorage(int storage);  // applies to the loads that follow
-int LoadSound(const char* path);    // WAV or OGG, three voices
+void SetSoundStorage(int storage); // applies to the loads that follow
+int LoadSound(const char* path);   // WAV or OGG, three voices
 void FreeSound(int sound);
 // fromStart = 0 continues from where the sound last stopped.
 void PlaySound(int sound, int mode, int fromStart);
 void StopSound(int sound);
 int SoundPlaying(int sound);
-void SetSoundVolume(int sound, int volume);  // 0..255
+void SetSoundVolume(int sound, int volume); // 0..255
 void SetSoundLoopStart(int sound, int milliseconds);
-int PlayVoiceFile(const char* path);  // 0 on success
+int PlayVoiceFile(const char* path); // 0 on success
 void SetVoiceVolume(int volume);
 void StopVoice();
 int VoicePlaying();
@@ -123,7 +123,7 @@ int VoicePlaying();
 
 // Fills 256 bytes in the DirectInput key numbering with 1 down, 0 up; non-zero on failure.
 int ReadKeyboard(int8_t* keys);
-uint32_t ReadJoypad();  // bit 0 down, 1 left, 2 right, 3 up, bits 4.. buttons 1, 2, ...
+uint32_t ReadJoypad(); // bit 0 down, 1 left, 2 right, 3 up, bits 4.. buttons 1, 2, ...
 void StartVibration(int power, int milliseconds);
 void StopVibration();
 
@@ -132,26 +132,110 @@ void SetScriptedInput(const uint8_t* keys, uint32_t pad);
 
 // DirectInput key numbers.
 enum {
-    KEY_ESCAPE = 0x01, KEY_1 = 0x02, KEY_2 = 0x03, KEY_3 = 0x04, KEY_4 = 0x05, KEY_5 = 0x06,
-    KEY_6 = 0x07, KEY_7 = 0x08, KEY_8 = 0x09, KEY_9 = 0x0A, KEY_0 = 0x0B, KEY_MINUS = 0x0C,
-    KEY_EQUALS = 0x0D, KEY_BACK = 0x0E, KEY_TAB = 0x0F, KEY_Q = 0x10, KEY_W = 0x11, KEY_E = 0x12,
-    KEY_R = 0x13, KEY_T = 0x14, KEY_Y = 0x15, KEY_U = 0x16, KEY_I = 0x17, KEY_O = 0x18,
-    KEY_P = 0x19, KEY_LBRACKET = 0x1A, KEY_RBRACKET = 0x1B, KEY_RETURN = 0x1C, KEY_LCONTROL = 0x1D,
-    KEY_A = 0x1E, KEY_S = 0x1F, KEY_D = 0x20, KEY_F = 0x21, KEY_G = 0x22, KEY_H = 0x23,
-    KEY_J = 0x24, KEY_K = 0x25, KEY_L = 0x26, KEY_SEMICOLON = 0x27, KEY_APOSTROPHE = 0x28,
-    KEY_GRAVE = 0x29, KEY_LSHIFT = 0x2A, KEY_BACKSLASH = 0x2B, KEY_Z = 0x2C, KEY_X = 0x2D,
-    KEY_C = 0x2E, KEY_V = 0x2F, KEY_B = 0x30, KEY_N = 0x31, KEY_M = 0x32, KEY_COMMA = 0x33,
-    KEY_PERIOD = 0x34, KEY_SLASH = 0x35, KEY_RSHIFT = 0x36, KEY_MULTIPLY = 0x37, KEY_LALT = 0x38,
-    KEY_SPACE = 0x39, KEY_CAPITAL = 0x3A, KEY_F1 = 0x3B, KEY_F2 = 0x3C, KEY_F3 = 0x3D,
-    KEY_F4 = 0x3E, KEY_F5 = 0x3F, KEY_F6 = 0x40, KEY_F7 = 0x41, KEY_F8 = 0x42, KEY_F9 = 0x43,
-    KEY_F10 = 0x44, KEY_NUMLOCK = 0x45, KEY_SCROLL = 0x46, KEY_NUMPAD7 = 0x47, KEY_NUMPAD8 = 0x48,
-    KEY_NUMPAD9 = 0x49, KEY_SUBTRACT = 0x4A, KEY_NUMPAD4 = 0x4B, KEY_NUMPAD5 = 0x4C,
-    KEY_NUMPAD6 = 0x4D, KEY_ADD = 0x4E, KEY_NUMPAD1 = 0x4F, KEY_NUMPAD2 = 0x50,
-    KEY_NUMPAD3 = 0x51, KEY_NUMPAD0 = 0x52, KEY_DECIMAL = 0x53, KEY_F11 = 0x57, KEY_F12 = 0x58,
-    KEY_NUMPADENTER = 0x9C, KEY_RCONTROL = 0x9D, KEY_DIVIDE = 0xB5, KEY_SYSRQ = 0xB7,
-    KEY_RALT = 0xB8, KEY_PAUSE = 0xC5, KEY_HOME = 0xC7, KEY_UP = 0xC8, KEY_PRIOR = 0xC9,
-    KEY_LEFT = 0xCB, KEY_RIGHT = 0xCD, KEY_END = 0xCF, KEY_DOWN = 0xD0, KEY_NEXT = 0xD1,
-    KEY_INSERT = 0xD2, KEY_DELETE = 0xD3, KEY_LWIN = 0xDB, KEY_RWIN = 0xDC, KEY_APPS = 0xDD,
+    KEY_ESCAPE = 0x01,
+    KEY_1 = 0x02,
+    KEY_2 = 0x03,
+    KEY_3 = 0x04,
+    KEY_4 = 0x05,
+    KEY_5 = 0x06,
+    KEY_6 = 0x07,
+    KEY_7 = 0x08,
+    KEY_8 = 0x09,
+    KEY_9 = 0x0A,
+    KEY_0 = 0x0B,
+    KEY_MINUS = 0x0C,
+    KEY_EQUALS = 0x0D,
+    KEY_BACK = 0x0E,
+    KEY_TAB = 0x0F,
+    KEY_Q = 0x10,
+    KEY_W = 0x11,
+    KEY_E = 0x12,
+    KEY_R = 0x13,
+    KEY_T = 0x14,
+    KEY_Y = 0x15,
+    KEY_U = 0x16,
+    KEY_I = 0x17,
+    KEY_O = 0x18,
+    KEY_P = 0x19,
+    KEY_LBRACKET = 0x1A,
+    KEY_RBRACKET = 0x1B,
+    KEY_RETURN = 0x1C,
+    KEY_LCONTROL = 0x1D,
+    KEY_A = 0x1E,
+    KEY_S = 0x1F,
+    KEY_D = 0x20,
+    KEY_F = 0x21,
+    KEY_G = 0x22,
+    KEY_H = 0x23,
+    KEY_J = 0x24,
+    KEY_K = 0x25,
+    KEY_L = 0x26,
+    KEY_SEMICOLON = 0x27,
+    KEY_APOSTROPHE = 0x28,
+    KEY_GRAVE = 0x29,
+    KEY_LSHIFT = 0x2A,
+    KEY_BACKSLASH = 0x2B,
+    KEY_Z = 0x2C,
+    KEY_X = 0x2D,
+    KEY_C = 0x2E,
+    KEY_V = 0x2F,
+    KEY_B = 0x30,
+    KEY_N = 0x31,
+    KEY_M = 0x32,
+    KEY_COMMA = 0x33,
+    KEY_PERIOD = 0x34,
+    KEY_SLASH = 0x35,
+    KEY_RSHIFT = 0x36,
+    KEY_MULTIPLY = 0x37,
+    KEY_LALT = 0x38,
+    KEY_SPACE = 0x39,
+    KEY_CAPITAL = 0x3A,
+    KEY_F1 = 0x3B,
+    KEY_F2 = 0x3C,
+    KEY_F3 = 0x3D,
+    KEY_F4 = 0x3E,
+    KEY_F5 = 0x3F,
+    KEY_F6 = 0x40,
+    KEY_F7 = 0x41,
+    KEY_F8 = 0x42,
+    KEY_F9 = 0x43,
+    KEY_F10 = 0x44,
+    KEY_NUMLOCK = 0x45,
+    KEY_SCROLL = 0x46,
+    KEY_NUMPAD7 = 0x47,
+    KEY_NUMPAD8 = 0x48,
+    KEY_NUMPAD9 = 0x49,
+    KEY_SUBTRACT = 0x4A,
+    KEY_NUMPAD4 = 0x4B,
+    KEY_NUMPAD5 = 0x4C,
+    KEY_NUMPAD6 = 0x4D,
+    KEY_ADD = 0x4E,
+    KEY_NUMPAD1 = 0x4F,
+    KEY_NUMPAD2 = 0x50,
+    KEY_NUMPAD3 = 0x51,
+    KEY_NUMPAD0 = 0x52,
+    KEY_DECIMAL = 0x53,
+    KEY_F11 = 0x57,
+    KEY_F12 = 0x58,
+    KEY_NUMPADENTER = 0x9C,
+    KEY_RCONTROL = 0x9D,
+    KEY_DIVIDE = 0xB5,
+    KEY_SYSRQ = 0xB7,
+    KEY_RALT = 0xB8,
+    KEY_PAUSE = 0xC5,
+    KEY_HOME = 0xC7,
+    KEY_UP = 0xC8,
+    KEY_PRIOR = 0xC9,
+    KEY_LEFT = 0xCB,
+    KEY_RIGHT = 0xCD,
+    KEY_END = 0xCF,
+    KEY_DOWN = 0xD0,
+    KEY_NEXT = 0xD1,
+    KEY_INSERT = 0xD2,
+    KEY_DELETE = 0xD3,
+    KEY_LWIN = 0xDB,
+    KEY_RWIN = 0xDC,
+    KEY_APPS = 0xDD,
 };
 
 // ---- Time and chance --------------------------------------------------------------------------
@@ -159,21 +243,21 @@ enum {
 int32_t ClockMillis();
 int64_t ClockMicros();
 void SleepMillis(int milliseconds);
-void SpinUntilMicros(int64_t when);  // busy-waits on the real clock, jumps on the virtual one
-void AdvanceVirtualClock(int64_t microseconds);  // offscreen: the time a frame's work takes
-int64_t RealClockMicros();  // always the real clock, for measuring
+void SpinUntilMicros(int64_t when); // busy-waits on the real clock, jumps on the virtual one
+void AdvanceVirtualClock(int64_t microseconds); // offscreen: the time a frame's work takes
+int64_t RealClockMicros();                      // always the real clock, for measuring
 
-int Random(int n);  // gameplay generator, uniform 0..n inclusive
+int Random(int n); // gameplay generator, uniform 0..n inclusive
 void SeedRandom(uint32_t seed);
-int VisualRandom(int n);  // looks only: never touches the gameplay generator
-uint64_t RandomStateDigest();  // a hash of the gameplay generator's state
+int VisualRandom(int n);      // looks only: never touches the gameplay generator
+uint64_t RandomStateDigest(); // a hash of the gameplay generator's state
 
 // Changes to the folder of the executable, where dat/, save_dat/ and replay_dat/ live.
 void ChangeToProgramFolder();
 
 // ---- Data files under dat/ --------------------------------------------------------------------
 
-int OpenDatFile(const char* path);  // 0 on failure
-int ReadDatFile(int file, void* buffer, int size);  // bytes read
-int ReadDatByte(int file);  // -1 at the end
+int OpenDatFile(const char* path);                 // 0 on failure
+int ReadDatFile(int file, void* buffer, int size); // bytes read
+int ReadDatByte(int file);                         // -1 at the end
 void CloseDatFile(int file);

@@ -98,11 +98,11 @@ enum { MAX_ROTATED_CELL = 128, MIN_ANGLE_STEPS = 16, MAX_ANGLE_STEPS = 96 };
 
 struct RotationCache {
     SDL_Texture* atlas;
-    int cell;   // side of one rotated tile
-    int steps;  // angle steps over a full turn
+    int cell;  // side of one rotated tile
+    int steps; // angle steps over a full turn
     // Each tile trimmed to its visible pixels: fewer pixels to blend on every copy.
     SDL_Rect visible[MAX_ANGLE_STEPS];
-    int columns;  // tiles per atlas row
+    int columns; // tiles per atlas row
 };
 
 // Bilinear sample of premultiplied colour, so transparent edges do not darken the tile.
@@ -159,14 +159,15 @@ static SDL_Rect RotateIntoTile(const ImageRecord* image, int mirror, double angl
 
 static RotationCache* BuildRotationCache(const ImageRecord* image, int mirror) {
     const Sheet* sheet = &Sheets[image->sheet];
-    double radius = sqrt((double)image->width * image->width +
-                         (double)image->height * image->height) / 2;
+    double radius =
+        sqrt((double)image->width * image->width + (double)image->height * image->height) / 2;
     int cell = (int)ceil(radius * 2) + 2;
     if (!sheet->pixels || cell > MAX_ROTATED_CELL) return nullptr;
     // Enough steps that a tile's outermost pixel moves about a pixel and a half per step.
     int steps = (int)ceil(2 * M_PI * radius / 1.5);
-    steps = steps < MIN_ANGLE_STEPS ? MIN_ANGLE_STEPS : steps > MAX_ANGLE_STEPS ? MAX_ANGLE_STEPS
-                                                                                : steps;
+    steps = steps < MIN_ANGLE_STEPS   ? MIN_ANGLE_STEPS
+            : steps > MAX_ANGLE_STEPS ? MAX_ANGLE_STEPS
+                                      : steps;
     int columns = (int)ceil(sqrt((double)steps));
     int rows = (steps + columns - 1) / columns;
     int atlasW = columns * cell, atlasH = rows * cell;
@@ -178,8 +179,9 @@ static RotationCache* BuildRotationCache(const ImageRecord* image, int mirror) {
         return nullptr;
     }
     for (int step = 0; step < steps; step++)
-        cache->visible[step] = RotateIntoTile(image, mirror, 2 * M_PI * step / steps, cell, pixels,
-                                              atlasW, (step % columns) * cell, (step / columns) * cell);
+        cache->visible[step] =
+            RotateIntoTile(image, mirror, 2 * M_PI * step / steps, cell, pixels, atlasW,
+                           (step % columns) * cell, (step / columns) * cell);
     cache->atlas = SDL_CreateTexture(MainRenderer, SDL_PIXELFORMAT_ARGB8888,
                                      SDL_TEXTUREACCESS_STATIC, atlasW, atlasH);
     if (cache->atlas) SDL_UpdateTexture(cache->atlas, nullptr, pixels, atlasW * 4);
@@ -207,7 +209,8 @@ int DrawPreRotated(ImageRecord* image, double x, double y, double scale, double 
     const SDL_Rect* visible = &cache->visible[step];
     if (visible->w == 0) return 1;
     // The visible part keeps its place relative to the tile's centre, which lands on (x, y).
-    double tileX = (step % cache->columns) * cache->cell, tileY = (step / cache->columns) * cache->cell;
+    double tileX = (step % cache->columns) * cache->cell,
+           tileY = (step / cache->columns) * cache->cell;
     double half = cache->cell / 2.0;
     SDL_FRect where = {(float)(x + (visible->x - tileX - half) * scale),
                        (float)(y + (visible->y - tileY - half) * scale),

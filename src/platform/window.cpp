@@ -13,15 +13,17 @@ int OffscreenMode;
 int DrawingEnabled = 1;
 int SoftwareRenderer;
 
-static SDL_Texture* BackBufferTexture;  // windowed only
-static SDL_Surface* BackBufferSurface;  // offscreen only
+static SDL_Texture* BackBufferTexture; // windowed only
+static SDL_Surface* BackBufferSurface; // offscreen only
 static int QuitRequested;
 
 // Joypad and window events are handled in input.cpp.
 void HandleInputEvent(const SDL_Event* event);
 void CloseJoypad();
 
-int PlatIsOffscreen() { return OffscreenMode; }
+int PlatIsOffscreen() {
+    return OffscreenMode;
+}
 
 void SetDrawingEnabled(int on) {
     FlushSprites();
@@ -45,14 +47,13 @@ static int StartWindow(const PlatformSettings* settings) {
     int scale = settings->windowed ? InitialWindowScale() : 1;
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (!settings->windowed) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    MainWindow = SDL_CreateWindow(settings->caption, SDL_WINDOWPOS_CENTERED,
-                                  SDL_WINDOWPOS_CENTERED, SCREEN_W * scale, SCREEN_H * scale, flags);
+    MainWindow = SDL_CreateWindow(settings->caption, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                  SCREEN_W * scale, SCREEN_H * scale, flags);
     if (!MainWindow) return -1;
     SDL_SetWindowMinimumSize(MainWindow, SCREEN_W / 2, SCREEN_H / 2);
-    MainRenderer = SDL_CreateRenderer(MainWindow, -1,
-                                      SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
-    if (!MainRenderer)
-        MainRenderer = SDL_CreateRenderer(MainWindow, -1, SDL_RENDERER_SOFTWARE);
+    MainRenderer =
+        SDL_CreateRenderer(MainWindow, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    if (!MainRenderer) MainRenderer = SDL_CreateRenderer(MainWindow, -1, SDL_RENDERER_SOFTWARE);
     if (!MainRenderer) return -1;
     BackBufferTexture = SDL_CreateTexture(MainRenderer, SDL_PIXELFORMAT_ARGB8888,
                                           SDL_TEXTUREACCESS_TARGET, SCREEN_W, SCREEN_H);
@@ -128,8 +129,8 @@ int AskYesNo(const char* caption, const char* text) {
         {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "No"},
         {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, "Yes"},
     };
-    const SDL_MessageBoxData box = {SDL_MESSAGEBOX_INFORMATION, nullptr, caption, text, 2,
-                                    buttons, nullptr};
+    const SDL_MessageBoxData box = {
+        SDL_MESSAGEBOX_INFORMATION, nullptr, caption, text, 2, buttons, nullptr};
     int answer = 0;
     if (SDL_ShowMessageBox(&box, &answer) != 0) return 0;
     return answer == 1;
@@ -182,8 +183,8 @@ void PresentScreen() {
     SDL_RenderClear(MainRenderer);
     ForgetTextureState();
     SDL_SetTextureBlendMode(BackBufferTexture, SDL_BLENDMODE_NONE);
-    SDL_SetTextureScaleMode(BackBufferTexture, where.w % SCREEN_W == 0 ? SDL_ScaleModeNearest
-                                                                       : SDL_ScaleModeLinear);
+    SDL_SetTextureScaleMode(BackBufferTexture,
+                            where.w % SCREEN_W == 0 ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     SDL_RenderCopy(MainRenderer, BackBufferTexture, nullptr, &where);
     SDL_RenderPresent(MainRenderer);
     SDL_SetRenderTarget(MainRenderer, CurrentTarget);
@@ -197,8 +198,8 @@ int SaveScreenshot(const char* path) {
     SDL_Texture* previous = CurrentTarget;
     if (previous != BackBufferTexture) SDL_SetRenderTarget(MainRenderer, BackBufferTexture);
     SDL_Rect all = {0, 0, SCREEN_W, SCREEN_H};
-    int failed = SDL_RenderReadPixels(MainRenderer, &all, SDL_PIXELFORMAT_ARGB8888, pixels,
-                                      SCREEN_W * 4);
+    int failed =
+        SDL_RenderReadPixels(MainRenderer, &all, SDL_PIXELFORMAT_ARGB8888, pixels, SCREEN_W * 4);
     if (previous != BackBufferTexture) SDL_SetRenderTarget(MainRenderer, previous);
     if (failed) return -1;
     for (int i = 0; i < SCREEN_W * SCREEN_H; i++) {

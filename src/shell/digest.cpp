@@ -13,18 +13,12 @@ static const struct {
     const void* record;
     size_t size;
 } GameplayRecords[] = {
-    {&GameMode, sizeof GameMode},
-    {&StageFrame, sizeof StageFrame},
-    {&FrameCounter, sizeof FrameCounter},
-    {&ReplayFrame, sizeof ReplayFrame},
-    {&CurrentStage, sizeof CurrentStage},
-    {&Difficulty, sizeof Difficulty},
-    {&PracticeMode, sizeof PracticeMode},
-    {&PracticeIndex, sizeof PracticeIndex},
-    {&LowSpecMode, sizeof LowSpecMode},
-    {&VibrationOff, sizeof VibrationOff},
-    {&ScreenEffect, sizeof ScreenEffect},
-    {&SaveData, sizeof SaveData},
+    {&GameMode, sizeof GameMode},         {&StageFrame, sizeof StageFrame},
+    {&FrameCounter, sizeof FrameCounter}, {&ReplayFrame, sizeof ReplayFrame},
+    {&CurrentStage, sizeof CurrentStage}, {&Difficulty, sizeof Difficulty},
+    {&PracticeMode, sizeof PracticeMode}, {&PracticeIndex, sizeof PracticeIndex},
+    {&LowSpecMode, sizeof LowSpecMode},   {&VibrationOff, sizeof VibrationOff},
+    {&ScreenEffect, sizeof ScreenEffect}, {&SaveData, sizeof SaveData},
     {ButtonState, sizeof ButtonState},
 };
 

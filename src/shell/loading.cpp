@@ -19,7 +19,7 @@ struct LoaderThread {
 };
 static LoaderThread ImageLoader, SoundAndFontLoader;
 static int32_t LoadingFrames;
-static int32_t LoadingDigits[11];  // 0..9 and the percent sign
+static int32_t LoadingDigits[11]; // 0..9 and the percent sign
 static int32_t MeterBack, MeterBar, LoadingLogo;
 
 enum { DIGIT_PERCENT = 10, BAR_PIXELS = 500 };

@@ -2,6 +2,7 @@
 #include "shell/mainloop.h"
 
 #include "input/input.h"
+#include "input/key_config.h"
 #include "platform/platform.h"
 #include "shell/assets.h"
 #include "shell/config.h"
@@ -11,6 +12,8 @@
 #include "shell/save.h"
 #include "shell/seed.h"
 #include "shell/stage_flow.h"
+
+#include <sys/stat.h>
 
 int32_t GameMode = Loading;
 int32_t FrameCounter;
@@ -44,7 +47,10 @@ static int ChooseWindowed(int offscreen) {
 }
 
 int StartUp(int offscreen) {
-    ReadConfigData("save_dat/config_dat.dat");
+    // The folders the game writes into are made at once, so no later write fails for want of one.
+    mkdir("save_dat", 0755);
+    mkdir("replay_dat", 0755);
+    ReadConfigData(ConfigFilePath);
     PlatformSettings settings = {};
     settings.offscreen = offscreen;
     settings.windowed = ChooseWindowed(offscreen);
@@ -56,7 +62,7 @@ int StartUp(int offscreen) {
     MusicVolumeDivisor = VolumeDivisorOf(ConfigData[CONFIG_MUSIC_VOLUME]);
     if (PlatStart(&settings) != 0) return -1;
     SeedRandom(CalendarSeed());
-    SetDefaultKeyConfig();
+    ReadKeyConfig();
     ResetInput();
     DebugMode = 0;
     Difficulty = 2;
@@ -106,8 +112,7 @@ void ShutDown() {
 
 int GameMain(int offscreen, int maxFrames) {
     if (StartUp(offscreen) != 0) return -1;
-    while (!RunFrame() && (maxFrames <= 0 || LoopPass < maxFrames)) {
-    }
+    while (!RunFrame() && (maxFrames <= 0 || LoopPass < maxFrames)) {}
     ShutDown();
     return 0;
 }

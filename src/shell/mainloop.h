@@ -22,8 +22,8 @@ enum GameModeValue {
 };
 
 extern int32_t GameMode;
-extern int32_t FrameCounter;  // every loop pass; 0 at stage start
-extern int32_t StageFrame;    // the stage clock
+extern int32_t FrameCounter; // every loop pass; 0 at stage start
+extern int32_t StageFrame;   // the stage clock
 extern int32_t ReplayFrame;
 
 // Flags read by the loop; owned here until their subsystems claim them.
@@ -54,4 +54,4 @@ int GameMain(int offscreen, int maxFrames);
 typedef void (*FrameHook)(int pass);
 extern FrameHook BeforeFrameHook;
 extern FrameHook AfterPresentHook;
-extern int32_t LoopPass;  // passes run since start-up
+extern int32_t LoopPass; // passes run since start-up

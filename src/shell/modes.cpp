@@ -5,7 +5,9 @@
 #include "shell/play_frame.h"
 #include "shell/stage_flow.h"
 
-static void VillageLoadHandler() { GameMode = Village; }
+static void VillageLoadHandler() {
+    GameMode = Village;
+}
 
 // Every mode with its handler; a null handler runs nothing and the rest of the frame goes on.
 static struct {

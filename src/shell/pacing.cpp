@@ -20,8 +20,8 @@ int64_t ProfilerRealMicros[PROFILER_CHECKPOINTS];
 static int64_t PreviousMark;
 static int32_t PacingCalls;
 
-static const int64_t SleepHorizonUs = 15666;  // sleep up to here, spin the rest
-static const int MeterEvaluatedFrom = 10;      // the first ten samples are ignored
+static const int64_t SleepHorizonUs = 15666; // sleep up to here, spin the rest
+static const int MeterEvaluatedFrom = 10;    // the first ten samples are ignored
 static const int ProfilerRows = 11;
 
 void PaceFrame() {

@@ -4,10 +4,10 @@
 
 enum { FRAME_PERIOD_US = 16600, METER_SAMPLES = 40, PROFILER_CHECKPOINTS = 100 };
 
-extern int32_t FrameLength;  // microseconds, last frame
+extern int32_t FrameLength; // microseconds, last frame
 extern int32_t MeterSamples[METER_SAMPLES];
 extern int32_t MeterIndex;
-extern double MeterAverage;  // milliseconds
+extern double MeterAverage; // milliseconds
 extern int32_t ProfilerOn;
 extern int32_t ProfilerCheckpoints[PROFILER_CHECKPOINTS];
 extern int32_t ProfilerIndex;

@@ -57,7 +57,8 @@ static void ConvertOldSave(const uint8_t* old) {
     for (int set = 0; set < SPELL_SETS; set++) {
         for (int stage = 0; stage < OLD_STAGES; stage++) {
             for (int phase = 0; phase < OLD_PHASES; phase++) {
-                int offset = OLD_HISTORY_OFFSET + ((set * OLD_STAGES + stage) * OLD_PHASES + phase) * 8;
+                int offset =
+                    OLD_HISTORY_OFFSET + ((set * OLD_STAGES + stage) * OLD_PHASES + phase) * 8;
                 PhaseRecord* record = RecordOf(set, stage, phase);
                 record->captures = OldInteger(old, offset);
                 record->tries = OldInteger(old, offset + 4);
@@ -73,13 +74,11 @@ static void ConvertOldSave(const uint8_t* old) {
         SaveData.ownedItems[i] = OldInteger(old, OLD_ITEMS_OFFSET + 4 * i);
 }
 
-void ReadSaveData() {
+void ReadSaveDataFrom(FILE* current, FILE* old) {
     memset(&SaveData, 0, sizeof SaveData);
-    FILE* f = fopen(SaveFilePath, "rb");
-    if (f) {
+    if (current) {
         // A short file fills only what it holds; the rest stays zero.
-        size_t got = fread(&SaveData, 1, sizeof SaveData, f);
-        fclose(f);
+        size_t got = fread(&SaveData, 1, sizeof SaveData, current);
         (void)got;
         if (SaveData.version == 1) ApplyVersion1Change();
         if (SaveData.version == 1 || SaveData.version == 2) {
@@ -88,14 +87,20 @@ void ReadSaveData() {
         }
         return;
     }
-    f = fopen(OldSaveFilePath, "rb");
-    if (!f) return;
-    static uint8_t old[OLD_SAVE_BYTES];
-    memset(old, 0, sizeof old);
-    size_t got = fread(old, 1, sizeof old, f);
-    fclose(f);
+    if (!old) return;
+    static uint8_t oldImage[OLD_SAVE_BYTES];
+    memset(oldImage, 0, sizeof oldImage);
+    size_t got = fread(oldImage, 1, sizeof oldImage, old);
     (void)got;
-    ConvertOldSave(old);
+    ConvertOldSave(oldImage);
+}
+
+void ReadSaveData() {
+    FILE* current = fopen(SaveFilePath, "rb");
+    FILE* old = current ? nullptr : fopen(OldSaveFilePath, "rb");
+    ReadSaveDataFrom(current, old);
+    if (current) fclose(current);
+    if (old) fclose(old);
 }
 
 // Writes a whole file beside its target and renames it over the target, so a crash or a full

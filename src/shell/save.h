@@ -2,6 +2,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 
 enum { SPELL_SETS = 3, SPELL_STAGES = 20, SPELL_PHASES = 50, OWNED_ITEM_COUNT = 22 };
 enum { SAVE_VERSION = 3 };
@@ -10,7 +11,7 @@ struct PhaseRecord {
     int32_t captures;
     int32_t tries;
     int32_t seen;
-    int32_t captureState;  // 0 never, 1 only in practice, 2 in a normal run
+    int32_t captureState; // 0 never, 1 only in practice, 2 in a normal run
 };
 
 struct SaveImage {
@@ -36,6 +37,8 @@ int WriteFileWhole(const char* path, const void* data, size_t size);
 
 // Reads save_dat/save_dat.dat, or converts the older save_dat/dat2.dat; all zero without either.
 void ReadSaveData();
+// The same from open files (either may be null): the current save, else the older one.
+void ReadSaveDataFrom(FILE* current, FILE* old);
 // Writes the whole image so that the previous save survives any failure part-way; on a failure
 // the debug text says so and the game goes on. Returns 0 on success.
 int WriteSaveData();

@@ -6,4 +6,6 @@
 
 uint32_t OffscreenSeed = OFFSCREEN_DEFAULT_SEED;
 
-uint32_t CalendarSeed() { return PlatIsOffscreen() ? OffscreenSeed : (uint32_t)time(nullptr); }
+uint32_t CalendarSeed() {
+    return PlatIsOffscreen() ? OffscreenSeed : (uint32_t)time(nullptr);
+}

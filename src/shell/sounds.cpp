@@ -18,20 +18,18 @@ static const struct {
     const char* file;
     int baseVolume;
 } SoundFiles[] = {
-    {7, "enemy_shot.wav", 38},  {1, "enemy_death_.wav", 38}, {2, "cshot.wav", 38},
-    {3, "char_death.wav", 38},  {4, "item_get.wav", 38},     {5, "item_superget.wav", 25},
-    {6, "graze.wav", 38},       {8, "hit.wav", 38},          {9, "final_hit.wav", 38},
-    {10, "bom.wav", 38},        {11, "boss_change.wav", 25}, {12, "boss_death.wav", 80},
-    {14, "bom0.wav", 80},       {15, "bom1.wav", 80},        {19, "bullet_change2.wav", 38},
-    {18, "endtime.wav", 38},    {20, "siren.wav", 38},       {21, "hanabi0.wav", 38},
-    {22, "hanabi1.wav", 255},   {27, "change.wav", 255},     {28, "1up.wav", 255},
-    {30, "freeze.wav", 120},    {31, "boss_shot.wav", 255},  {32, "font.wav", 255},
-    {33, "lazer.wav", 80},      {34, "put.wav", 255},        {35, "hukidasi.wav", 25},
+    {7, "enemy_shot.wav", 38}, {1, "enemy_death_.wav", 38}, {2, "cshot.wav", 38},
+    {3, "char_death.wav", 38}, {4, "item_get.wav", 38},     {5, "item_superget.wav", 25},
+    {6, "graze.wav", 38},      {8, "hit.wav", 38},          {9, "final_hit.wav", 38},
+    {10, "bom.wav", 38},       {11, "boss_change.wav", 25}, {12, "boss_death.wav", 80},
+    {14, "bom0.wav", 80},      {15, "bom1.wav", 80},        {19, "bullet_change2.wav", 38},
+    {18, "endtime.wav", 38},   {20, "siren.wav", 38},       {21, "hanabi0.wav", 38},
+    {22, "hanabi1.wav", 255},  {27, "change.wav", 255},     {28, "1up.wav", 255},
+    {30, "freeze.wav", 120},   {31, "boss_shot.wav", 255},  {32, "font.wav", 255},
+    {33, "lazer.wav", 80},     {34, "put.wav", 255},        {35, "hukidasi.wav", 25},
     {36, "coin.wav", 25},
 };
-static const struct {
-    int number, sameAs;
-} SharedSounds[] = {{0, 7}, {17, 19}};
+static const struct { int number, sameAs; } SharedSounds[] = {{0, 7}, {17, 19}};
 
 enum { SOUND_PROGRESS_STEPS = 8 };
 
@@ -52,7 +50,9 @@ void LoadSoundTable() {
     LoadProgress++;
 }
 
-void ClearSoundRequests() { memset(SoundRequest, 0, sizeof SoundRequest); }
+void ClearSoundRequests() {
+    memset(SoundRequest, 0, sizeof SoundRequest);
+}
 
 void CarryOutSoundRequests() {
     for (int n = 0; n < SOUND_COUNT; n++) {

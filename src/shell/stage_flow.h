@@ -2,11 +2,11 @@
 #pragma once
 #include <cstdint>
 
-extern int32_t CurrentStage;  // 0..4 main game, 5 and 6 extra stages, 7 practice-only
-extern int32_t Difficulty;    // 0..2; 1 and 2 are played
+extern int32_t CurrentStage; // 0..4 main game, 5 and 6 extra stages, 7 practice-only
+extern int32_t Difficulty;   // 0..2; 1 and 2 are played
 extern int32_t PracticeMode;
-extern int32_t PracticeIndex;  // the practised phase, 1-based
+extern int32_t PracticeIndex; // the practised phase, 1-based
 
 void StartStage();
-void StageStartHandler();   // StageStart mode: start the stage, then Play in the same frame
-void ReplayStartHandler();  // ReplayStart mode: the same for a replay, then ReplayPlay
+void StageStartHandler();  // StageStart mode: start the stage, then Play in the same frame
+void ReplayStartHandler(); // ReplayStart mode: the same for a replay, then ReplayPlay

@@ -11,13 +11,15 @@ static const struct {
     const char* name;
     int key;
 } KeyNames[] = {
-    {"LEFT", KEY_LEFT},     {"UP", KEY_UP},         {"RIGHT", KEY_RIGHT},   {"DOWN", KEY_DOWN},
-    {"LSHIFT", KEY_LSHIFT}, {"RSHIFT", KEY_RSHIFT}, {"LCTRL", KEY_LCONTROL}, {"RCTRL", KEY_RCONTROL},
-    {"LALT", KEY_LALT},     {"RALT", KEY_RALT},     {"ESC", KEY_ESCAPE},    {"ENTER", KEY_RETURN},
-    {"SPACE", KEY_SPACE},   {"TAB", KEY_TAB},       {"BACKSPACE", KEY_BACK}, {"F1", KEY_F1},
-    {"F2", KEY_F2},         {"F3", KEY_F3},         {"F4", KEY_F4},         {"F5", KEY_F5},
-    {"F6", KEY_F6},         {"F7", KEY_F7},         {"F8", KEY_F8},         {"F9", KEY_F9},
-    {"F10", KEY_F10},       {"F11", KEY_F11},       {"F12", KEY_F12},
+    {"LEFT", KEY_LEFT},      {"UP", KEY_UP},          {"RIGHT", KEY_RIGHT},
+    {"DOWN", KEY_DOWN},      {"LSHIFT", KEY_LSHIFT},  {"RSHIFT", KEY_RSHIFT},
+    {"LCTRL", KEY_LCONTROL}, {"RCTRL", KEY_RCONTROL}, {"LALT", KEY_LALT},
+    {"RALT", KEY_RALT},      {"ESC", KEY_ESCAPE},     {"ENTER", KEY_RETURN},
+    {"SPACE", KEY_SPACE},    {"TAB", KEY_TAB},        {"BACKSPACE", KEY_BACK},
+    {"F1", KEY_F1},          {"F2", KEY_F2},          {"F3", KEY_F3},
+    {"F4", KEY_F4},          {"F5", KEY_F5},          {"F6", KEY_F6},
+    {"F7", KEY_F7},          {"F8", KEY_F8},          {"F9", KEY_F9},
+    {"F10", KEY_F10},        {"F11", KEY_F11},        {"F12", KEY_F12},
 };
 static const uint8_t LetterKeys[26] = {
     KEY_A, KEY_B, KEY_C, KEY_D, KEY_E, KEY_F, KEY_G, KEY_H, KEY_I, KEY_J, KEY_K, KEY_L, KEY_M,

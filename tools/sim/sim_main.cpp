@@ -21,7 +21,7 @@ struct Shot {
 
 struct SimOptions {
     int frames;
-    int stage, difficulty;  // stage -1: start as the game does
+    int stage, difficulty; // stage -1: start as the game does
     const char* keysPath;
     int seeded;
     uint32_t seed;
@@ -32,7 +32,7 @@ struct SimOptions {
 
 static SimOptions Options = {0, -1, 1, nullptr, 0, 0, {}, 0, 0, 0};
 static KeyScript Script;
-static int StageStartPass = -1;  // the pass in which --stage started the stage
+static int StageStartPass = -1; // the pass in which --stage started the stage
 static int FailedShots;
 
 // Bench: per checkpoint interval and for the whole frame, the sum and maximum in microseconds.
@@ -174,8 +174,8 @@ static void PrintBench() {
            FrameMax / 1000.0);
     for (int i = 0; i < PROFILER_CHECKPOINTS; i++) {
         if (!PartSeen[i]) continue;
-        printf("checkpoint %2d-%-2d %8.3f %8.3f\n", i, i + 1,
-               PartTotal[i] / 1000.0 / PartSeen[i], PartMax[i] / 1000.0);
+        printf("checkpoint %2d-%-2d %8.3f %8.3f\n", i, i + 1, PartTotal[i] / 1000.0 / PartSeen[i],
+               PartMax[i] / 1000.0);
     }
 }
 

@@ -1,0 +1,10 @@
+// The generator's parts: each writes its share of dat/ and returns 0 on success.
+#pragma once
+
+struct AssetgenOptions {
+    const char* out;     // the dat/ folder to fill
+    const char* content; // the authored sources
+};
+
+int GenerateImages(const AssetgenOptions* options);
+int GenerateSounds(const AssetgenOptions* options);
