@@ -4,6 +4,7 @@
 #include "platform/audio_state.h"
 #include "platform/internal.h"
 #include "platform/platform.h"
+#include "wav_fixture.h"
 
 #include <gtest/gtest.h>
 #include <ogg/ogg.h>
@@ -22,8 +23,6 @@
 
 namespace {
 
-using Bytes = std::vector<uint8_t>;
-using SampleAt = std::function<int(int64_t frame, int channel)>; // 16-bit sample values
 
 constexpr int kMixChunk = 1024;
 
@@ -37,47 +36,6 @@ int Level(int64_t, int) {
 }
 int Tone(int64_t frame, int channel) {
     return (int)(12000 * std::sin(frame * 0.05 + channel));
-}
-
-void Put16(Bytes& out, int value) {
-    out.push_back((uint8_t)(value & 255));
-    out.push_back((uint8_t)((value >> 8) & 255));
-}
-void Put32(Bytes& out, uint32_t value) {
-    Put16(out, (int)(value & 0xffff));
-    Put16(out, (int)(value >> 16));
-}
-void PutTag(Bytes& out, const char* tag) {
-    out.insert(out.end(), tag, tag + 4);
-}
-
-// A plain PCM WAV; 8-bit samples are the top byte of the 16-bit ones, made unsigned.
-Bytes WavBytes(int rate, int channels, int bits, int64_t frames, const SampleAt& sample) {
-    uint32_t dataBytes = (uint32_t)(frames * channels * bits / 8);
-    Bytes out;
-    PutTag(out, "RIFF");
-    Put32(out, 36 + dataBytes);
-    PutTag(out, "WAVE");
-    PutTag(out, "fmt ");
-    Put32(out, 16);
-    Put16(out, 1);
-    Put16(out, channels);
-    Put32(out, (uint32_t)rate);
-    Put32(out, (uint32_t)(rate * channels * bits / 8));
-    Put16(out, channels * bits / 8);
-    Put16(out, bits);
-    PutTag(out, "data");
-    Put32(out, dataBytes);
-    for (int64_t frame = 0; frame < frames; frame++) {
-        for (int channel = 0; channel < channels; channel++) {
-            int value = sample(frame, channel);
-            if (bits == 8)
-                out.push_back((uint8_t)((value >> 8) + 128));
-            else
-                Put16(out, value);
-        }
-    }
-    return out;
 }
 
 Bytes OggBytes(int rate, int channels, int64_t frames, const SampleAt& sample) {

@@ -1,10 +1,12 @@
 #include "fixtures.h"
 #include "input/input.h"
 #include "platform/internal.h"
+#include "shell/assets.h"
 #include "shell/mainloop.h"
 #include "shell/modes.h"
 #include "shell/save.h"
 #include "shell/stage_flow.h"
+#include "wav_fixture.h"
 
 #include <cstring>
 #include <sys/stat.h>
@@ -183,4 +185,36 @@ TEST_F(MainLoop, UnwritableSaveFolderLetsTheGameGoOn) {
     struct stat info;
     ASSERT_EQ(stat(SaveFilePath, &info), 0);
     EXPECT_TRUE(S_ISDIR(info.st_mode));
+}
+
+static int RequestsThisFrame;
+static void RequestSoundThree() {
+    for (int i = 0; i < RequestsThisFrame; i++) SoundRequest[3] = 1;
+}
+
+// Requests made by the handler are carried out in the same frame, once, from the start.
+TEST_F(MainLoop, SoundRequestsAreCarriedOutAfterTheHandler) {
+    ReachTitle();
+    Bytes wav = WavBytes(48000, 1, 16, 48000, [](int64_t, int) { return 1000; });
+    FILE* f = fopen("beep.wav", "wb");
+    fwrite(wav.data(), 1, wav.size(), f);
+    fclose(f);
+    SoundTable[3] = LoadSound("beep.wav");
+    ASSERT_NE(SoundTable[3], 0);
+    ModeHandler title = ReplaceModeHandler(Title, RequestSoundThree);
+    RequestsThisFrame = 2;
+    ASSERT_EQ(Frame(), 0);
+    EXPECT_TRUE(SoundPlaying(SoundTable[3]));
+    int64_t started = SoundVoicePosition(SoundTable[3], 0);
+    EXPECT_GT(started, 0);
+    EXPECT_LT(started, 1000);  // one frame of sound has played
+    EXPECT_EQ(SoundVoicePosition(SoundTable[3], 1), -1);  // twice in a frame plays once
+    RequestsThisFrame = 0;
+    ASSERT_EQ(Frame(), 0);  // the requests were cleared: the sound plays on
+    EXPECT_GT(SoundVoicePosition(SoundTable[3], 0), started);
+    RequestsThisFrame = 1;
+    ASSERT_EQ(Frame(), 0);  // a request on a playing sound restarts it
+    EXPECT_EQ(SoundVoicePosition(SoundTable[3], 0), started);
+    EXPECT_EQ(SoundVoicePosition(SoundTable[3], 1), -1);
+    ReplaceModeHandler(Title, title);
 }

@@ -90,10 +90,3 @@ void ReleaseSoundRecord(SoundRecord* sound);
 // Points a voice's decoder at start and decodes up to limit frames ahead; -1 on failure.
 int RestartStream(SoundRecord* sound, int voice, int64_t start);
 void FillStream(SoundRecord* sound, int voice, int limit);
-
-// To be moved into internal.h: the window's PresentScreen calls AudioPump once per frame, and
-// the tests drive the mixer and read voice positions directly.
-void AudioPump(); // decodes streamed voices ahead of the mixer; main thread
-// Writes frames of interleaved stereo float; the device callback runs it.
-void AudioMix(float* out, int frames);
-int64_t SoundVoicePosition(int sound, int voice); // source frame, -1 when the voice is idle

@@ -50,6 +50,14 @@ int AudioStart(int offscreen);
 void AudioStop();
 // Offscreen: the virtual clock moved on; voices advance by that much time.
 void AudioAdvanceVirtual(int64_t microseconds);
+// Main thread, once per frame from PresentScreen: decodes streamed and compressed sounds ahead
+// of the mixer.
+void AudioPump();
+// The mixer: writes frames of interleaved stereo float; the device callback runs it, tests
+// drive it offscreen.
+void AudioMix(float* out, int frames);
+// Tests: the source frame a sound's voice (0..2) is at, -1 when the voice is idle.
+int64_t SoundVoicePosition(int sound, int voice);
 int TextStart();
 void TextStop();
 // Draws the debug lines at the top left of the back buffer.

@@ -172,6 +172,7 @@ static SDL_Rect ScreenPlacement() {
 }
 
 void PresentScreen() {
+    AudioPump();
     if (!MainRenderer) return;
     FlushSprites();
     if (DrawingEnabled) DrawDebugLines();
