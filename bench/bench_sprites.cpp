@@ -32,7 +32,8 @@ static int MakeSpriteImage() {
     return image;
 }
 
-static void DrawSprites(benchmark::State& state, int plain) {
+// angleStep 0 draws every sprite unrotated: the floor that the pre-rotated path aims at.
+static void DrawSprites(benchmark::State& state, int plain, double angleStep) {
     PlatformSettings settings = {1, 32, 1, "bench"};
     if (PlatStart(&settings) != 0) {
         state.SkipWithError("platform did not start");
@@ -47,7 +48,7 @@ static void DrawSprites(benchmark::State& state, int plain) {
         ClearDrawTarget();
         for (int i = 0; i < count; i++) {
             double x = 32 + (i * 37) % 384, y = 16 + (i * 53) % 448;
-            DrawImageCentred(x, y, 1.0, i * 0.0731, image, 1, 0);
+            DrawImageCentred(x, y, 1.0, i * angleStep, image, 1, 0);
         }
         PresentScreen();
     }
@@ -59,12 +60,12 @@ static void DrawSprites(benchmark::State& state, int plain) {
     PlatShutdown();
 }
 
-static void BM_SpritePath(benchmark::State& state) {
-    DrawSprites(state, 0);
-}
-static void BM_PlainRotatedCopies(benchmark::State& state) {
-    DrawSprites(state, 1);
-}
+static const double AngleStep = 0.0731;
+
+static void BM_SpritePath(benchmark::State& state) { DrawSprites(state, 0, AngleStep); }
+static void BM_PlainRotatedCopies(benchmark::State& state) { DrawSprites(state, 1, AngleStep); }
+static void BM_UnrotatedCopies(benchmark::State& state) { DrawSprites(state, 0, 0.0); }
 
 BENCHMARK(BM_SpritePath)->Arg(5000)->Arg(35000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainRotatedCopies)->Arg(5000)->Arg(35000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UnrotatedCopies)->Arg(5000)->Arg(35000)->Unit(benchmark::kMillisecond);
