@@ -207,14 +207,31 @@ TEST_F(MainLoop, SoundRequestsAreCarriedOutAfterTheHandler) {
     EXPECT_TRUE(SoundPlaying(SoundTable[3]));
     int64_t started = SoundVoicePosition(SoundTable[3], 0);
     EXPECT_GT(started, 0);
-    EXPECT_LT(started, 1000);  // one frame of sound has played
-    EXPECT_EQ(SoundVoicePosition(SoundTable[3], 1), -1);  // twice in a frame plays once
+    EXPECT_LT(started, 1000);                            // one frame of sound has played
+    EXPECT_EQ(SoundVoicePosition(SoundTable[3], 1), -1); // twice in a frame plays once
     RequestsThisFrame = 0;
-    ASSERT_EQ(Frame(), 0);  // the requests were cleared: the sound plays on
+    ASSERT_EQ(Frame(), 0); // the requests were cleared: the sound plays on
     EXPECT_GT(SoundVoicePosition(SoundTable[3], 0), started);
     RequestsThisFrame = 1;
-    ASSERT_EQ(Frame(), 0);  // a request on a playing sound restarts it
+    ASSERT_EQ(Frame(), 0); // a request on a playing sound restarts it
     EXPECT_EQ(SoundVoicePosition(SoundTable[3], 0), started);
     EXPECT_EQ(SoundVoicePosition(SoundTable[3], 1), -1);
     ReplaceModeHandler(Title, title);
+}
+
+// The loading bar's last reading: 39 of 40 with sound effects, 30 when they are off (not even
+// loaded); the title comes either way.
+TEST_F(InTempFolder, LoadingBarEndsAt39OrAt30WithoutSoundEffects) {
+    for (int effectVolume : {0, 2}) {
+        int32_t settings[12] = {2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, effectVolume};
+        mkdir("save_dat", 0755);
+        FILE* f = fopen("save_dat/config_dat.dat", "wb");
+        fwrite(settings, 1, sizeof settings, f);
+        fclose(f);
+        ASSERT_EQ(StartUp(1), 0);
+        for (int i = 0; i < 10 && GameMode == Loading; i++) ASSERT_EQ(RunFrame(), 0);
+        EXPECT_EQ(GameMode, Title);
+        EXPECT_EQ(LoadProgress, effectVolume == 0 ? 39 : 30);
+        ShutDown();
+    }
 }

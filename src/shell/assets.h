@@ -42,6 +42,7 @@ extern int32_t MusicVolumeDivisor;
 extern std::atomic<int32_t> LoadProgress;
 
 void ClearSoundRequests();
+void StopAllSounds();
 void CarryOutSoundRequests();
 void LoadingScreen(); // the Loading mode handler
 // Waits for the loader threads, if any still run, and releases them.

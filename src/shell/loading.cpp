@@ -1,6 +1,7 @@
 // The loading screen: two loader threads fill the handle tables while a bar shows progress.
 #include "platform/platform.h"
 #include "shell/assets.h"
+#include "shell/image_catalogue.h"
 #include "shell/mainloop.h"
 #include "shell/save.h"
 
@@ -57,9 +58,8 @@ static void LoadSoundsAndFonts() {
     SoundAndFontLoader.finished = 1;
 }
 
-// The pictures of play, menus and effects arrive with their drawing code; until then this thread
-// only reports that it is done.
 static void LoadImages() {
+    LoadImageTables();
     ImageLoader.exitCode = 0;
     ImageLoader.finished = 1;
 }

@@ -61,3 +61,12 @@ void CarryOutSoundRequests() {
         if (SoundRequest[n] == 1) PlaySound(SoundTable[n], PLAY_ONCE, 1);
     }
 }
+
+enum { SPEECH_BUBBLE_SOUND = 35 };
+
+void StopAllSounds() {
+    StopVoice();
+    if (SoundPlaying(SoundTable[SPEECH_BUBBLE_SOUND])) StopSound(SoundTable[SPEECH_BUBBLE_SOUND]);
+    for (int n = 0; n <= SPEECH_BUBBLE_SOUND; n++)
+        if (SoundPlaying(SoundTable[n])) StopSound(SoundTable[n]);
+}
