@@ -40,6 +40,7 @@ extern int32_t SoundRequest[SOUND_COUNT]; // 1 play from the start, -1 stop; cle
 extern int32_t SoundVolumeDivisor;
 extern int32_t MusicVolumeDivisor;
 extern std::atomic<int32_t> LoadProgress;
+extern int32_t LogoImage; // shown while loading and while a stage loads
 
 void ClearSoundRequests();
 void StopAllSounds();

@@ -2,6 +2,7 @@
 
 #include "input/input.h"
 #include "platform/platform.h"
+#include "player/player.h"
 #include "shell/mainloop.h"
 #include "shell/save.h"
 #include "shell/stage_flow.h"
@@ -16,6 +17,7 @@ void ApplyDeveloperKeys() {
     if (KeyPressed(KEY_B)) StageFrame = 9139;
     if (KeyPressed(KEY_C)) Money = DeveloperMoney;
     if (KeyPressed(KEY_F)) StageFrame += 200;
+    if (KeyPressed(KEY_G)) Player.power = POWER_MAX;
     if (KeyPressed(KEY_H)) StageFrame = 4000;
 }
 

@@ -1,7 +1,17 @@
 #include "shell/digest.h"
 
+#include "boss/barrage.h"
+#include "boss/boss.h"
+#include "combat/items.h"
+#include "combat/result.h"
+#include "draw/dialogue.h"
+#include "enemy/enemy.h"
+#include "frontend/pause.h"
 #include "input/input.h"
 #include "platform/platform.h"
+#include "player/bomb.h"
+#include "player/player.h"
+#include "player/shots.h"
 #include "shell/mainloop.h"
 #include "shell/save.h"
 #include "shell/stage_flow.h"
@@ -13,13 +23,37 @@ static const struct {
     const void* record;
     size_t size;
 } GameplayRecords[] = {
-    {&GameMode, sizeof GameMode},         {&StageFrame, sizeof StageFrame},
-    {&FrameCounter, sizeof FrameCounter}, {&ReplayFrame, sizeof ReplayFrame},
-    {&CurrentStage, sizeof CurrentStage}, {&Difficulty, sizeof Difficulty},
-    {&PracticeMode, sizeof PracticeMode}, {&PracticeIndex, sizeof PracticeIndex},
-    {&LowSpecMode, sizeof LowSpecMode},   {&VibrationOff, sizeof VibrationOff},
-    {&ScreenEffect, sizeof ScreenEffect}, {&SaveData, sizeof SaveData},
+    {&GameMode, sizeof GameMode},
+    {&StageFrame, sizeof StageFrame},
+    {&FrameCounter, sizeof FrameCounter},
+    {&ReplayFrame, sizeof ReplayFrame},
+    {&CurrentStage, sizeof CurrentStage},
+    {&Difficulty, sizeof Difficulty},
+    {&PracticeMode, sizeof PracticeMode},
+    {&PracticeIndex, sizeof PracticeIndex},
+    {&LowSpecMode, sizeof LowSpecMode},
+    {&VibrationOff, sizeof VibrationOff},
+    {&ScreenEffect, sizeof ScreenEffect},
+    {&SaveData, sizeof SaveData},
     {ButtonState, sizeof ButtonState},
+    {&MoneyDivisor, sizeof MoneyDivisor},
+    {&InterludeCounter, sizeof InterludeCounter},
+    {&Player, sizeof Player},
+    {&TimesHit, sizeof TimesHit},
+    {&BombsUsed, sizeof BombsUsed},
+    {StraightShots, sizeof StraightShots},
+    {HomingShots, sizeof HomingShots},
+    {&ShotTimer, sizeof ShotTimer},
+    {&PlayerBomb, sizeof PlayerBomb},
+    {Items, sizeof Items},
+    {Enemies, sizeof Enemies},
+    {&TalkState, sizeof TalkState},
+    {&PhaseSpoiled, sizeof PhaseSpoiled},
+    {&SlowMode, sizeof SlowMode},
+    {&ResultTimer, sizeof ResultTimer},
+    {&PauseTimer, sizeof PauseTimer},
+    {&ContinueTimer, sizeof ContinueTimer},
+    {&StageTalkState, sizeof StageTalkState},
 };
 
 // FNV-1a over the records' bytes, then the gameplay generator's state.

@@ -21,7 +21,8 @@ struct LoaderThread {
 static LoaderThread ImageLoader, SoundAndFontLoader;
 static int32_t LoadingFrames;
 static int32_t LoadingDigits[11]; // 0..9 and the percent sign
-static int32_t MeterBack, MeterBar, LoadingLogo;
+static int32_t MeterBack, MeterBar;
+int32_t LogoImage;
 
 enum { DIGIT_PERCENT = 10, BAR_PIXELS = 500 };
 
@@ -86,7 +87,7 @@ void JoinLoaderThreads() {
 
 static void DrawLoadingProgress() {
     int32_t progress = LoadProgress;
-    DrawImage(129, 250, LoadingLogo, 0);
+    DrawImage(129, 250, LogoImage, 0);
     DrawImage(340, 440, LoadingDigits[DIGIT_PERCENT], 1);
     int percent = progress * 100 / LOAD_STEPS_FULL;
     for (int x = 320; percent > 0; percent /= 10, x -= 20)
@@ -109,7 +110,7 @@ void LoadingScreen() {
         LoadImageGrid("dat/img/num/1.png", 11, 11, 1, 15, 19, LoadingDigits);
         MeterBack = LoadImage("dat/img/menu/meter0.png");
         MeterBar = LoadImage("dat/img/menu/meter1.png");
-        LoadingLogo = LoadImage("dat/img/menu/logo1.png");
+        LogoImage = LoadImage("dat/img/menu/logo1.png");
     }
     DrawLoadingProgress();
     // Offscreen, the threads are waited for on the second frame so frame numbers repeat.

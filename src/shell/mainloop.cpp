@@ -1,6 +1,7 @@
 // Start-up, the frame loop and shutdown.
 #include "shell/mainloop.h"
 
+#include "boss/boss.h"
 #include "input/input.h"
 #include "input/key_config.h"
 #include "platform/platform.h"
@@ -64,6 +65,7 @@ int StartUp(int offscreen) {
     SeedRandom(CalendarSeed());
     ReadKeyConfig();
     ResetInput();
+    SetStageTables();
     DebugMode = 0;
     Difficulty = 2;
     SetDefaultTextSize(DefaultTextSize);

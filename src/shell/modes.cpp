@@ -26,7 +26,7 @@ static struct {
     {ReplayPlay, PlayFrame},
     {StageStart, StageStartHandler},
     {Play, PlayFrame},
-    {StageInterlude, nullptr},
+    {StageInterlude, InterludeStep},
     {Ending, nullptr},
     {StaffRoll, nullptr},
     {Quit, nullptr},

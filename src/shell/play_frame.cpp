@@ -1,9 +1,18 @@
 #include "shell/play_frame.h"
 
+#include "draw/play_draw.h"
+#include "enemy/enemy.h"
+#include "frontend/pause.h"
 #include "input/input.h"
 #include "platform/platform.h"
+#include "player/player.h"
+#include "player/shots.h"
+#include "shell/image_catalogue.h"
 #include "shell/mainloop.h"
 #include "shell/pacing.h"
+#include "shell/stage_flow.h"
+
+static int32_t HelpShown;
 
 void ToggleStep() {
     if (KeyPressed(KEY_S)) LowSpecMode = !LowSpecMode;
@@ -16,12 +25,36 @@ static void StepScreenEffect() {
     if (ScreenEffect.elapsed > ScreenEffect.duration) ScreenEffect.active = 0;
 }
 
-// The gameplay steps run here as their subsystems arrive; the stage clock, the screen effect
-// and the toggles are the loop's own.
-void PlayFrame() {
+static void HelpPanelStep() {
+    if (KeyPressed(KEY_H)) HelpShown = !HelpShown;
+    if (HelpShown) DrawImage(450, 250, ImageHandles[IMG_HELP], 1);
+}
+
+// The gameplay steps in their fixed order; their subsystems join here as they arrive.
+static void GameplaySteps() {
+    Player.beam = 0;
     Checkpoint();
+    MovePlayer(Player.state);
+    Checkpoint();
+    Checkpoint(); // enemies and their shots
+    PlayerActionStep();
+    Checkpoint();
+    Checkpoint(); // the boss
+    Checkpoint(); // collision
+    Checkpoint(); // effect lists
     StepScreenEffect();
+    DrawPlayFrame();
+    Checkpoint();
+    PracticeEndCheck();
+    Checkpoint();
+}
+
+void PlayFrame() {
+    if (ContinueTimer == 0 && PauseTimer == 0) GameplaySteps();
     ToggleStep();
-    StageFrame++;
+    HelpPanelStep();
+    // The stage clock stands still during a boss fight, a pause and the continue screen.
+    if (!BossPresent() && PauseTimer == 0 && ContinueTimer == 0) StageFrame++;
+    if (GameMode == StageInterlude || GameMode == Ending) CaptureInterludeBackground();
     Checkpoint();
 }

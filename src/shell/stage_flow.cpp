@@ -1,16 +1,152 @@
+// Stage start, the interlude between stages and the end of a practice.
 #include "shell/stage_flow.h"
 
+#include "boss/barrage.h"
+#include "boss/boss.h"
+#include "combat/items.h"
+#include "combat/result.h"
+#include "draw/dialogue.h"
+#include "draw/effects.h"
+#include "draw/music.h"
+#include "draw/shake.h"
+#include "enemy/enemy.h"
+#include "frontend/pause.h"
+#include "input/input.h"
+#include "platform/platform.h"
+#include "player/bomb.h"
+#include "player/player.h"
+#include "player/shots.h"
+#include "replay/replay.h"
+#include "shell/assets.h"
 #include "shell/devkeys.h"
+#include "shell/image_catalogue.h"
 #include "shell/mainloop.h"
+#include "shell/save.h"
+
+#include <cstring>
 
 int32_t CurrentStage;
 int32_t Difficulty;
 int32_t PracticeMode;
 int32_t PracticeIndex;
+int32_t MoneyDivisor;
+int32_t InterludeCounter;
+
+enum { FIRST_EXTRA_STAGE = 5, SECOND_EXTRA_STAGE = 6, LAST_MAIN_STAGE = 4 };
+enum { RUN_LIVES = 5, PRACTICE_END_DELAY = 150, INTERLUDE_GUARD = 170 };
+
+static double BannerX, BannerY, BannerScale;
+static int32_t InterludeImage;
+
+static int NewRunStage(int stage) {
+    return stage == 0 || stage == FIRST_EXTRA_STAGE || stage == SECOND_EXTRA_STAGE;
+}
+
+static void ShowLoadingLogo() {
+    ClearDrawTarget();
+    DrawImage(200, 400, LogoImage, 1);
+    PresentScreen();
+}
+
+static void StartRun() {
+    Player.graze = Player.points = Player.score = 0;
+    Player.lives = RUN_LIVES;
+    Player.power = CurrentStage == 0 ? 0 : POWER_MAX;
+    MoneyDivisor = 1;
+    if (CurrentStage == FIRST_EXTRA_STAGE) Difficulty = 2;
+    StartReplayRun();
+}
+
+// Every per-stage record goes back to zero in this one place.
+static void ClearStageRecords() {
+    ResultTimer = ContinueTimer = PauseTimer = TalkState = 0;
+    TimesHit = BombsUsed = 0;
+    ScreenEffect = TimedScreenEffect{};
+    memset(Enemies, 0, sizeof Enemies);
+    ClearPlayerShots();
+    memset(&PlayerBomb, 0, sizeof PlayerBomb);
+    memset(Items, 0, sizeof Items);
+    ClearEffectRecords();
+    StageTalkState = 0;
+    ShakeTimer = ShakeOffsetX = ShakeOffsetY = 0;
+    MusicState = 0;
+}
+
+static void StartPractice() {
+    const StageTiming* timing = &StageTimes[CurrentStage];
+    StageFrame = timing->midBossFrame;
+    if (PracticeIndex > timing->midBossLastPhase) StageFrame = timing->finalBossFrame;
+    Enemies[BOSS_SLOT].sizeClass =
+        PracticeIndex == timing->finalBossLastPhase + 1 ? PracticeIndex - 2 : PracticeIndex - 1;
+    Player.power = POWER_MAX;
+    Player.lives = RUN_LIVES;
+    Player.graze = Player.points = Player.score = 0;
+}
+
+static const double LeafDirectionSpread = 0.5235987750000001,
+                    LeafDirectionBase = 2.0943951000000003;
+static const double FullTurn = 6.2831853;
+
+// The ambient particles, drawn from the gameplay generator in exactly this order.
+static void SeedParticleFields() {
+    for (int grid = 0; grid < 2; grid++) {
+        for (int row = 0; row < 10; row++) {
+            for (int column = 0; column < 8; column++) {
+                RiverSparkle* s = &RiverSparkles[grid * 80 + row * 8 + column];
+                s->tile = Random(7);
+                s->x = Random(40) + column * 40 + 90;
+                s->y = -50 + row * 60 + Random(40);
+                s->phase = Random(360);
+                s->v = Random(1000);
+            }
+        }
+    }
+    int lastStage = CurrentStage == SECOND_EXTRA_STAGE;
+    for (Leaf& leaf : FallingLeaves) {
+        leaf.tile = lastStage ? 0 : Random(3);
+        leaf.active = 1;
+        leaf.alpha = Random(70) + 15;
+        leaf.direction = Random(1000) * LeafDirectionSpread / 1000 + LeafDirectionBase;
+        leaf.x = Random(550) - 50;
+        leaf.y = Random(600) - 50;
+        leaf.scale = Random(999) / 1000.0 * (lastStage ? 0.4 : 0.35) + 0.05;
+        leaf.spinStep = FullTurn / (Random(800) + 180);
+        leaf.spinAngle = 0;
+        leaf.speed = 3 * leaf.scale;
+    }
+    for (Leaf& leaf : PanelLeaves) {
+        leaf.tile = Random(3);
+        leaf.active = 1;
+        leaf.alpha = Random(125) + 130;
+        leaf.direction = Random(1000) * LeafDirectionSpread / 1000 + LeafDirectionBase;
+        leaf.x = Random(400) + 350;
+        leaf.y = Random(700) - 100;
+        leaf.scale = Random(999) / 1000.0 * 0.8 + 0.3;
+        leaf.spinStep = FullTurn / (Random(800) + 380);
+        leaf.speed = leaf.scale;
+    }
+}
 
 void StartStage() {
     StageFrame = 1;
-    ScreenEffect = TimedScreenEffect{};
+    ShowLoadingLogo();
+    WeatherVisibility = 1.0;
+    Player.state = PlayerNormal;
+    Player.invincible = 0;
+    SlowMode = 0;
+    if (NewRunStage(CurrentStage)) StartRun();
+    LoadStageAssets(CurrentStage);
+    StopAllMusic();
+    UnloadMusic();
+    FreeEndingFaces();
+    ClearStageRecords();
+    Player.x = PLAYER_START_X;
+    Player.y = PLAYER_START_Y;
+    if (PracticeMode) StartPractice();
+    SeedParticleFields();
+    LoadStageMusic(0, 0);
+    LoadStageMusic(0, 1);
+    Player.form = NormalForm;
     FrameCounter = 0;
 }
 
@@ -23,4 +159,73 @@ void StageStartHandler() {
 void ReplayStartHandler() {
     StartStage();
     GameMode = ReplayPlay;
+}
+
+void LeaveStage() {
+    UnloadStageAssets();
+    UnloadMusic();
+}
+
+void CaptureInterludeBackground() {
+    if (!InterludeImage) InterludeImage = MakeScreenImage();
+    CaptureToImage(0, 0, SCREEN_W, SCREEN_H, InterludeImage);
+}
+
+static void DrawInterlude(int c) {
+    if (c == 0) {
+        BannerX = 380;
+        BannerY = 220;
+        BannerScale = 0;
+    }
+    int dim = c < 60 ? 255 - 2 * c : 135;
+    SetBrightness(dim, dim, dim);
+    DrawImage(0, 0, InterludeImage, 0);
+    SetBrightness(255, 255, 255);
+    double angle = 0;
+    if (c >= 80 && c <= 129) {
+        BannerX -= 2;
+        BannerY += 1.5;
+        BannerScale += 0.02;
+        angle = (c - 80) * -0.251327412;
+    }
+    DrawImageCentred(BannerX, BannerY, BannerScale, angle, ImageHandles[IMG_INTERLUDE_BANNER], 1,
+                     0);
+}
+
+// After the last stage of a run the way leads to an ending or back to the title.
+static void LeaveInterlude() {
+    LeaveStage();
+    CurrentStage++;
+    GameMode = ReplayPlayback ? ReplayStart : StageStart;
+    if (CurrentStage == LAST_MAIN_STAGE + 1) {
+        CurrentStage = LAST_MAIN_STAGE;
+        GameMode = Ending;
+    } else if (CurrentStage == FIRST_EXTRA_STAGE + 1) {
+        CurrentStage = FIRST_EXTRA_STAGE;
+        GameMode = Title;
+    } else if (CurrentStage == SECOND_EXTRA_STAGE + 1) {
+        CurrentStage = SECOND_EXTRA_STAGE;
+        GameMode = Difficulty == 2 ? ExtraEnding : ExtraEndingShort;
+    }
+    InterludeCounter = 0;
+}
+
+void InterludeStep() {
+    DrawInterlude(InterludeCounter);
+    InterludeCounter++;
+    if (InterludeCounter > INTERLUDE_GUARD && ButtonPressed(Shot)) LeaveInterlude();
+}
+
+void PracticeEndCheck() {
+    if (!PracticeMode) return;
+    const StageTiming* timing = &StageTimes[CurrentStage];
+    if (!ButtonPressed(Pause) && StageFrame != timing->midBossFrame + PRACTICE_END_DELAY &&
+        StageFrame != timing->finalBossFrame + PRACTICE_END_DELAY)
+        return;
+    GameMode = MainMenu;
+    StopAllMusic();
+    StopAllSounds();
+    LeaveStage();
+    FreeEndingFaces();
+    WriteSaveData();
 }

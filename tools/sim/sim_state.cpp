@@ -1,5 +1,6 @@
 #include "sim_state.h"
 
+#include "player/player.h"
 #include "shell/digest.h"
 #include "shell/mainloop.h"
 #include "shell/save.h"
@@ -10,7 +11,10 @@
 void PrintState(FILE* out, int frame) {
     fprintf(out,
             "{\"frame\":%d,\"mode\":%d,\"stage\":%d,\"difficulty\":%d,\"stageFrame\":%d,"
-            "\"hiScore\":%d,\"money\":%d,\"digest\":\"%016" PRIx64 "\"}\n",
-            frame, GameMode, CurrentStage, Difficulty, StageFrame, SaveData.bestScore, Money,
-            GameplayDigest());
+            "\"score\":%d,\"hiScore\":%d,\"lives\":%d,\"power\":%d,\"graze\":%d,"
+            "\"points\":%d,\"money\":%d,\"playerX\":%.4f,\"playerY\":%.4f,"
+            "\"playerState\":%d,\"digest\":\"%016" PRIx64 "\"}\n",
+            frame, GameMode, CurrentStage, Difficulty, StageFrame, Player.score, SaveData.bestScore,
+            Player.lives, Player.power, Player.graze, Player.points, Money, Player.x, Player.y,
+            Player.state, GameplayDigest());
 }

@@ -1,0 +1,3 @@
+#include "boss/barrage.h"
+
+int32_t SlowMode;

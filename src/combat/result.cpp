@@ -1,0 +1,3 @@
+#include "combat/result.h"
+
+int32_t ResultTimer;

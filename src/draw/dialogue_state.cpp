@@ -1,0 +1,3 @@
+#include "draw/dialogue.h"
+
+int32_t StageTalkState;

@@ -1,0 +1,160 @@
+// The player's movement, hit, death-bomb window and respawn.
+#include "player/player.h"
+
+#include "boss/barrage.h"
+#include "boss/boss.h"
+#include "combat/items.h"
+#include "combat/result.h"
+#include "draw/dialogue.h"
+#include "draw/effects.h"
+#include "frontend/pause.h"
+#include "input/input.h"
+#include "platform/platform.h"
+#include "shell/assets.h"
+#include "shell/config.h"
+#include "shell/mainloop.h"
+#include "shell/pacing.h"
+#include "shell/save.h"
+#include "shell/stage_flow.h"
+
+#include <cmath>
+
+PlayerRecord Player;
+int32_t TimesHit;
+int32_t BombsUsed;
+
+enum {
+    SHOP_FIRST_JACKET = 4,
+    SHOP_SECOND_JACKET = 5,
+    SHOP_FIRST_SOUL = 8,
+    SHOP_SECOND_SOUL = 9,
+    SHOP_DRESS = 11
+};
+enum { SOUND_PLAYER_HIT = 3, SOUND_FORM_CHANGE = 27 };
+enum { DYING_FRAMES = 30, RESPAWN_FRAMES = 60, LOST_LIFE_POWER = 380, LOST_LIFE_ITEMS = 5 };
+enum { VIBRATION_POWER = 1000, VIBRATION_MS = 500, TALK_FRAME = 701 };
+
+static const double NormalSpeed = 3.9, SlowSpeed = 1.3;
+static const double RespawnX = 230, RespawnY = 490, RespawnRise = 2, RespawnSteerBelow = 460;
+
+int ItemEffective(int entry) {
+    return ConfigData[CONFIG_ITEM_EFFECTS_OFF] == 0 && SaveData.ownedItems[entry] != 0;
+}
+
+double PlayerHitRadius() {
+    double radius = 2.0;
+    if (ItemEffective(SHOP_FIRST_JACKET)) radius = 1.6;
+    if (ItemEffective(SHOP_SECOND_JACKET)) radius *= 0.8;
+    return radius;
+}
+
+int DeathBombWindow() {
+    static const int Windows[3] = {45, 20, 10};
+    int window = Windows[Difficulty >= 0 && Difficulty <= 2 ? Difficulty : 2];
+    if (ItemEffective(SHOP_FIRST_SOUL)) window = (int)(window * 1.5);
+    if (ItemEffective(SHOP_SECOND_SOUL)) window = (int)(window * 1.5);
+    return window;
+}
+
+static int InsidePlayField(double x, double y) {
+    return x >= PLAYER_MIN_X && x <= PLAYER_MAX_X && y >= PLAYER_MIN_Y && y <= PLAYER_MAX_Y;
+}
+
+// A step is taken whole or not at all: near a wall the character stops short of it.
+static void TryStep(double dx, double dy) {
+    if (InsidePlayField(Player.x + dx, Player.y + dy)) {
+        Player.x += dx;
+        Player.y += dy;
+    }
+}
+
+void MovePlayer(int state) {
+    Player.stateTimer++;
+    if (KeyPressed(KEY_D)) ProfilerOn = !ProfilerOn;
+    if (state != PlayerNormal && state != PlayerRespawning) return;
+    int left = ButtonHeld(Left), right = ButtonHeld(Right), up = ButtonHeld(Up),
+        down = ButtonHeld(Down);
+    Player.spriteFrame = (FrameCounter % 20) / 5;
+    if (left)
+        Player.spriteFrame += 8;
+    else if (right)
+        Player.spriteFrame += 4;
+    double diagonal = (left || right) && (up || down) ? sqrt(2.0) : 1.0;
+    double divisor = SlowMode == 0 ? 1 : SlowMode == 2 ? 3 : 6;
+    double step = (ButtonHeld(Slow) ? SlowSpeed : NormalSpeed) / divisor / diagonal;
+    if (left) TryStep(-step, 0);
+    if (right) TryStep(step, 0);
+    if (down) TryStep(0, step);
+    if (up) TryStep(0, -step);
+}
+
+static void Vibrate() {
+    if (!VibrationOff) StartVibration(VIBRATION_POWER, VIBRATION_MS);
+}
+
+static void LoseLife() {
+    Player.lives--;
+    Player.state = PlayerDying;
+    PhaseSpoiled = 1;
+    Player.stateTimer = 0;
+    TimesHit++;
+    Player.power = Player.power > LOST_LIFE_POWER ? Player.power - LOST_LIFE_POWER : 0;
+    int32_t lostLifeItems[LOST_LIFE_ITEMS + 1];
+    for (int i = 0; i < LOST_LIFE_ITEMS; i++) lostLifeItems[i] = PowerMedium;
+    lostLifeItems[LOST_LIFE_ITEMS] = ITEM_LIST_END;
+    DropItems(Player.x - 20, Player.y - 20, lostLifeItems);
+    DropItems(Player.x + 20, Player.y - 20, lostLifeItems);
+    Vibrate();
+}
+
+int HitPlayer(int cause) {
+    if (Player.state == PlayerNormal) {
+        SoundRequest[SOUND_PLAYER_HIT] = 1;
+        Vibrate();
+        Player.state = PlayerHit;
+        Player.stateTimer = 0;
+        // The hit-window ring: its start angle tells which test hit, as a little variety.
+        Player.ringAngle = Random(1000 + cause) / 1000.0;
+        Player.ringScale = 1.0;
+        return 0;
+    }
+    if (Player.state == PlayerHit && Player.stateTimer > DeathBombWindow()) {
+        LoseLife();
+        return 1;
+    }
+    return 0;
+}
+
+void RespawnStep() {
+    if (Player.state == PlayerDying && Player.stateTimer > DYING_FRAMES) {
+        Player.x = RespawnX;
+        Player.state = PlayerRespawning;
+        Player.stateTimer = 0;
+        Player.invincible = 1;
+        Player.y = RespawnY;
+        if (Player.lives < 0) ContinueTimer = 1;
+    }
+    if (Player.state == PlayerRespawning) {
+        Player.y -= RespawnRise;
+        int steering = ButtonHeld(Left) || ButtonHeld(Right) || ButtonHeld(Up) || ButtonHeld(Down);
+        if (Player.stateTimer == RESPAWN_FRAMES || (Player.y < RespawnSteerBelow && steering))
+            Player.state = PlayerNormal;
+    }
+}
+
+void ToggleForm() {
+    if (SaveData.ownedItems[SHOP_DRESS] == 0 || Player.state != PlayerNormal ||
+        StageFrame == TALK_FRAME || TalkState != 0 || ResultTimer != 0 || StageTalkRunning() ||
+        !ButtonPressed(Skip))
+        return;
+    SoundRequest[SOUND_FORM_CHANGE] = 1;
+    Player.form = !Player.form;
+    StartFormChangeBurst();
+}
+
+void DeathBombRescue() {
+    if (Player.state != PlayerNormal && Player.state != PlayerHit) return;
+    Player.state = PlayerNormal;
+    Player.stateTimer = 0;
+    Player.invincible = 1;
+}

@@ -1,0 +1,8 @@
+// Replays: a run's input and seed, recorded and played back.
+#pragma once
+#include <cstdint>
+
+extern uint32_t RunSeed; // the seed of the current run
+
+// The start of a recorded run: the replay's frame count starts and the run gets its seed.
+void StartReplayRun();

@@ -1,0 +1,54 @@
+// Music scores: the text notation of content/music/ (described in content/music/README) read
+// into note and controller events on a tick grid.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+constexpr int TICKS_PER_QUARTER = 480;
+constexpr int MAX_TRACKS = 16;
+constexpr int DRUM_CHANNEL = 9;
+constexpr int MAX_SCORE_BYTES = 256 * 1024;
+constexpr int MAX_SCORE_EVENTS = 100000;
+constexpr int MAX_SCORE_SECONDS = 240;
+
+enum ScoreSection { SECTION_INTRO, SECTION_BODY, SECTION_COUNT };
+enum ScoreForm { FORM_ONCE, FORM_LOOP };
+
+struct ScoreNote {
+    int64_t tick;   // from the start of the piece
+    int64_t length; // ticks sounded
+    uint8_t channel, key, velocity;
+};
+
+enum { CONTROL_PROGRAM = 255 }; // a control event that is a program change, not a controller
+
+struct ScoreControl {
+    int64_t tick;
+    uint8_t channel, controller, value;
+};
+
+struct ScoreTrack {
+    char name[24];
+    uint8_t channel, program, volume, pan, reverb, chorus;
+};
+
+struct Score {
+    double tempo; // quarter notes per minute
+    int beatsPerBar, beatUnit;
+    int form;
+    int loopAtMs;       // FORM_LOOP with an intro: where the loop starts (0: the whole piece loops)
+    double tailSeconds; // ring-out rendered after the last bar
+    double levelDb;     // gain on top of the standard music level
+    double room;        // reverb room size 0..1
+    int trackCount;
+    ScoreTrack tracks[MAX_TRACKS];
+    int64_t sectionTicks[SECTION_COUNT];
+    std::vector<ScoreNote> notes;
+    std::vector<ScoreControl> controls;
+};
+
+// Reads a score; on failure returns -1 and writes a message naming the line into error.
+int ParseScore(const char* text, size_t size, Score* score, char* error, size_t errorSize);
+
+int64_t TicksPerBar(const Score* score);
