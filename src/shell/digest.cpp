@@ -2,6 +2,8 @@
 
 #include "boss/barrage.h"
 #include "boss/boss.h"
+#include "bullet/bullet.h"
+#include "enemy/schedule.h"
 #include "combat/items.h"
 #include "combat/result.h"
 #include "draw/dialogue.h"
@@ -54,6 +56,9 @@ static const struct {
     {&PauseTimer, sizeof PauseTimer},
     {&ContinueTimer, sizeof ContinueTimer},
     {&StageTalkState, sizeof StageTalkState},
+    {ShotGroups, sizeof ShotGroups},
+    {SprayEmitters, sizeof SprayEmitters},
+    {SpawnWarning, sizeof SpawnWarning},
 };
 
 // FNV-1a over the records' bytes, then the gameplay generator's state.

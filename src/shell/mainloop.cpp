@@ -2,6 +2,7 @@
 #include "shell/mainloop.h"
 
 #include "boss/boss.h"
+#include "bullet/shot_patterns.h"
 #include "input/input.h"
 #include "input/key_config.h"
 #include "platform/platform.h"
@@ -66,6 +67,7 @@ int StartUp(int offscreen) {
     ReadKeyConfig();
     ResetInput();
     SetStageTables();
+    SetShotPatternTable();
     DebugMode = 0;
     Difficulty = 2;
     SetDefaultTextSize(DefaultTextSize);

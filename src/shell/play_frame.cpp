@@ -1,6 +1,8 @@
 #include "shell/play_frame.h"
 
+#include "bullet/bullet.h"
 #include "draw/play_draw.h"
+#include "enemy/schedule.h"
 #include "enemy/enemy.h"
 #include "frontend/pause.h"
 #include "input/input.h"

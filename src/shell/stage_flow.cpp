@@ -2,6 +2,8 @@
 #include "shell/stage_flow.h"
 
 #include "boss/barrage.h"
+#include "bullet/bullet.h"
+#include "bullet/shot_patterns.h"
 #include "boss/boss.h"
 #include "combat/items.h"
 #include "combat/result.h"
@@ -10,6 +12,7 @@
 #include "draw/music.h"
 #include "draw/shake.h"
 #include "enemy/enemy.h"
+#include "enemy/schedule.h"
 #include "frontend/pause.h"
 #include "input/input.h"
 #include "platform/platform.h"
@@ -63,6 +66,9 @@ static void ClearStageRecords() {
     TimesHit = BombsUsed = 0;
     ScreenEffect = TimedScreenEffect{};
     memset(Enemies, 0, sizeof Enemies);
+    ClearEnemyBullets();
+    ClearShotPatternState();
+    memset(SpawnWarning, 0, sizeof SpawnWarning);
     ClearPlayerShots();
     memset(&PlayerBomb, 0, sizeof PlayerBomb);
     memset(Items, 0, sizeof Items);
@@ -153,11 +159,13 @@ void StartStage() {
 void StageStartHandler() {
     if (DebugMode) ApplyStageDigitKeys();
     StartStage();
+    if (!PracticeMode) ReadStageSchedules();
     GameMode = Play;
 }
 
 void ReplayStartHandler() {
     StartStage();
+    ReadStageSchedules();
     GameMode = ReplayPlay;
 }
 

@@ -1,0 +1,38 @@
+// Stage schedules: every ordinary enemy of a stage, read from CSV files at stage start.
+#pragma once
+#include <cstdint>
+#include <cstdio>
+
+enum { SCHEDULE_DIFFICULTIES = 3, SCHEDULE_STAGES = 8, SCHEDULE_ROWS = 300, SCHEDULE_COLUMNS = 18 };
+enum { SPAWN_WARNINGS = 40, WARNING_LEAD = 120 };
+
+struct ScheduleRow {
+    int32_t time;
+    int32_t movementPattern;
+    int32_t sizeClass;
+    double x, y;
+    double movementParameter;
+    int32_t fireTime;
+    int32_t shotPattern;
+    int32_t bulletColour;
+    int32_t hitPoints;
+    int32_t itemDrops[6];
+    int32_t bulletKind;
+    int32_t waitTime;
+};
+
+struct SpawnWarningRecord {
+    int32_t active;
+    int32_t age;
+    double x, y;
+};
+
+extern ScheduleRow StageSchedule[SCHEDULE_DIFFICULTIES][SCHEDULE_STAGES][SCHEDULE_ROWS];
+extern SpawnWarningRecord SpawnWarning[SPAWN_WARNINGS];
+
+// Reads the seven files of the current difficulty into its part of the table.
+void ReadStageSchedules();
+// Reads one open data file into a stage's rows.
+void ReadScheduleFile(int file, ScheduleRow* rows);
+void SpawnAndMoveEnemies();
+int FindFreeWarning();
