@@ -2,11 +2,16 @@
 // enough to see play until the full layered drawing takes its place.
 #include "draw/play_draw.h"
 
+#include "bullet/bullet.h"
 #include "draw/shake.h"
+#include "enemy/enemy.h"
+#include "shell/image_catalogue.h"
 #include "platform/platform.h"
 #include "player/bomb.h"
 #include "player/player.h"
 #include "player/shots.h"
+
+#include <cmath>
 
 static void DrawShots(const PlayerShot* shots, uint32_t colour, int radius) {
     for (int i = 0; i < PLAYER_SHOTS; i++)
@@ -36,11 +41,47 @@ static void DrawBombCircles() {
     SetBlend(BLEND_NONE, 255);
 }
 
+static void DrawEnemies() {
+    for (const Enemy& e : Enemies) {
+        if (e.kind != ENEMY_ORDINARY) continue;
+        int set = e.sizeClass >= 0 && e.sizeClass < ENEMY_SETS ? e.sizeClass : 0;
+        int tile = set == 2 ? 0 : e.facing * 3 + 1;
+        if (EnemyImages[set][tile])
+            DrawImageCentred(e.x + ShakeOffsetX, e.y + ShakeOffsetY, 1, 0, EnemyImages[set][tile],
+                             1, 0);
+        else
+            DrawBox((int)e.x - 12 + ShakeOffsetX, (int)e.y - 12 + ShakeOffsetY,
+                    (int)e.x + 12 + ShakeOffsetX, (int)e.y + 12 + ShakeOffsetY,
+                    PackColour(200, 80, 80), 1);
+    }
+}
+
+static void DrawEnemyBullets() {
+    SetFiltering(FILTER_BILINEAR);
+    for (const ShotGroup& group : ShotGroups) {
+        if (group.state == GROUP_FREE) continue;
+        for (int i = 0; i <= group.used && i < GROUP_BULLETS; i++) {
+            const Bullet& b = group.bullets[i];
+            if (!b.active) continue;
+            int image = b.kind >= 0 && b.kind < BULLET_KINDS && b.colour >= 0 &&
+                                b.colour < BULLET_COLOURS
+                            ? BulletImages[b.kind][b.colour]
+                            : 0;
+            double x = b.x + ShakeOffsetX, y = b.y + ShakeOffsetY;
+            if (image) DrawImageCentred(x, y, 1, b.angle + M_PI / 2, image, 1, 0);
+            else DrawCircle((int)x, (int)y, 4, PackColour(255, 80, 200), 1);
+        }
+    }
+    SetFiltering(FILTER_NEAREST);
+}
+
 void DrawPlayFrame() {
     ShakeStep();
     SetClip(32, 16, 416, 464);
     DrawBox(32, 16, 416, 464, PackColour(16, 24, 40), 1);
+    DrawEnemies();
     DrawPlayerLayer();
+    DrawEnemyBullets();
     DrawShots(StraightShots, PackColour(255, 240, 160), 3);
     DrawShots(HomingShots, PackColour(160, 255, 160), 4);
     DrawBombCircles();

@@ -8,3 +8,4 @@ struct AssetgenOptions {
 
 int GenerateImages(const AssetgenOptions* options);
 int GenerateSounds(const AssetgenOptions* options);
+int GenerateStageData(const AssetgenOptions* options);
