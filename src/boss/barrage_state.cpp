@@ -1,3 +1,4 @@
 #include "boss/barrage.h"
 
 int32_t SlowMode;
+BossBulletPoolRecord BossBulletPool;

@@ -13,8 +13,27 @@ struct Item {
     double x, y;
 };
 
+enum { CANCEL_ITEMS = 4900 };
+
+struct CancelItem {
+    int32_t active;
+    int32_t age;
+    double x, y;
+};
+
 extern Item Items[ITEM_RECORDS];
+extern CancelItem CancelItems[CANCEL_ITEMS];
+extern int32_t CancelItemCount;
 
 // Drops up to six types at (x, y), the list ended by ITEM_LIST_END; every entry after the first
 // is scattered around the point.
 void DropItems(double x, double y, const int32_t* types);
+void DropItem(double x, double y, int32_t type);
+void AddCancelItem(double x, double y);
+void ItemStep();
+void PickUpItems();
+void SkyDrops();
+void CancelItemStep();
+// A beaten boss phase: every boss bullet becomes a cancel item and the pool stops.
+void ConvertBossBullets();
+void ClearItems();

@@ -3,11 +3,11 @@
 #include "boss/barrage.h"
 #include "boss/boss.h"
 #include "bullet/bullet.h"
-#include "enemy/schedule.h"
 #include "combat/items.h"
 #include "combat/result.h"
 #include "draw/dialogue.h"
 #include "enemy/enemy.h"
+#include "enemy/schedule.h"
 #include "frontend/pause.h"
 #include "input/input.h"
 #include "platform/platform.h"
@@ -59,6 +59,10 @@ static const struct {
     {ShotGroups, sizeof ShotGroups},
     {SprayEmitters, sizeof SprayEmitters},
     {SpawnWarning, sizeof SpawnWarning},
+    {CancelItems, sizeof CancelItems},
+    {&CancelItemCount, sizeof CancelItemCount},
+    {&BossBulletPool, sizeof BossBulletPool},
+    {&StageRank, sizeof StageRank},
 };
 
 // FNV-1a over the records' bytes, then the gameplay generator's state.

@@ -1,9 +1,11 @@
 #include "shell/play_frame.h"
 
 #include "bullet/bullet.h"
+#include "combat/collision.h"
+#include "combat/result.h"
 #include "draw/play_draw.h"
-#include "enemy/schedule.h"
 #include "enemy/enemy.h"
+#include "enemy/schedule.h"
 #include "frontend/pause.h"
 #include "input/input.h"
 #include "platform/platform.h"
@@ -54,6 +56,7 @@ static void GameplaySteps() {
 void PlayFrame() {
     if (ContinueTimer == 0 && PauseTimer == 0) GameplaySteps();
     ToggleStep();
+    ResultBoard();
     HelpPanelStep();
     // The stage clock stands still during a boss fight, a pause and the continue screen.
     if (!BossPresent() && PauseTimer == 0 && ContinueTimer == 0) StageFrame++;

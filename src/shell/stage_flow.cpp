@@ -2,9 +2,10 @@
 #include "shell/stage_flow.h"
 
 #include "boss/barrage.h"
+#include "boss/boss.h"
 #include "bullet/bullet.h"
 #include "bullet/shot_patterns.h"
-#include "boss/boss.h"
+#include "combat/combat_effects.h"
 #include "combat/items.h"
 #include "combat/result.h"
 #include "draw/dialogue.h"
@@ -71,7 +72,9 @@ static void ClearStageRecords() {
     memset(SpawnWarning, 0, sizeof SpawnWarning);
     ClearPlayerShots();
     memset(&PlayerBomb, 0, sizeof PlayerBomb);
-    memset(Items, 0, sizeof Items);
+    ClearItems();
+    ClearCombatEffects();
+    memset(&BossBulletPool, 0, sizeof BossBulletPool);
     ClearEffectRecords();
     StageTalkState = 0;
     ShakeTimer = ShakeOffsetX = ShakeOffsetY = 0;

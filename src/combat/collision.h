@@ -1,0 +1,8 @@
+// The collision pass: shots, beam and bomb against enemies; bodies and bullets against the
+// player; grazes; the invincibility timer.
+#pragma once
+
+void CollisionPass();
+int EnemyBox(double shotX, double shotY, double enemyX, double enemyY, int width, int height);
+int EnemyDeathCheck(int slot); // -1 while the enemy lives, 1 when it was destroyed
+void BombDamage();
