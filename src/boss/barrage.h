@@ -1,12 +1,13 @@
-// The barrage framework's state that other subsystems read.
+// The barrage framework: the boss's bullet pool, the table of phase routines and the helpers
+// every routine uses.
 #pragma once
-#include <cstdint>
-
-extern int32_t SlowMode; // 0 normal, 1 and 2 slow motion set by some barrages
-
 #include "bullet/bullet.h"
 
-enum { POOL_BULLETS = 4900, PROTECTED_TAG = 100000 };
+#include <cstdint>
+
+extern int32_t SlowMode; // 0 normal, 1 one sixth speed, 2 one third speed
+
+enum { POOL_BULLETS = 4900, PROTECTED_TAG = 100000, BARRAGE_PHASES = 120, POOL_ROW = 0 };
 
 // The boss's own bullets, moved by the pool step after each barrage routine call.
 struct BossBulletPoolRecord {
@@ -18,3 +19,25 @@ struct BossBulletPoolRecord {
 };
 
 extern BossBulletPoolRecord BossBulletPool;
+extern double CullMarginX, CullMarginY;
+
+typedef void (*BarrageRoutine)(int row);
+extern BarrageRoutine BarrageTable[3][8][BARRAGE_PHASES];
+
+void SetBarrageTable();
+// The pool's bullet part: moves every bullet and culls those that left the field.
+void PoolStep(int row);
+// 1 when the slow-motion rate lets PhaseFrame, ages and the timer advance this frame.
+int SlowMotionTick();
+
+int FindFreeBullet(int row);
+int FindFreeBulletIn(int row, int from, int to);
+int FindTaggedBullet(int row, int key);
+double RandomSpread(double x);
+double AimAngle();
+void RotateAbout(double a, double cx, double cy, double* x, double* y);
+
+// Fills a free pool bullet with the usual start values; null when the pool is full.
+Bullet* FireBossBullet(int kind, int colour, double x, double y, double angle, double speed);
+// The usual firing sound: stopped if playing, then played from its start.
+void PlayFiringSound();

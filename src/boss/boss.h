@@ -1,4 +1,4 @@
-// The boss core's state that other subsystems read.
+// The boss core: entry, phases, hit points, time limit, phase bonus, talks and defeat.
 #pragma once
 #include <cstdint>
 
@@ -10,7 +10,30 @@ struct StageTiming {
     int32_t midBossFrame, finalBossFrame;
     int32_t midBossLastPhase, finalBossLastPhase;
 };
-enum { STAGE_COUNT = 8 };
+enum { STAGE_COUNT = 8, BOSS_PHASE_SLOTS = 50, SPELL_FLAG_PHASES = 30 };
+enum { PHASE_NAME_SLOTS = 40, PHASE_NAME_BYTES = 64, PHASE_FRAMES = 5940 };
+enum { BOSS_SATELLITES = 10 };
+
 extern StageTiming StageTimes[STAGE_COUNT];
+extern const int32_t HPTable[3][STAGE_COUNT][BOSS_PHASE_SLOTS];
+extern int32_t SpellPhaseFlags[STAGE_COUNT][SPELL_FLAG_PHASES];
+extern const char PhaseNames[STAGE_COUNT][PHASE_NAME_SLOTS][PHASE_NAME_BYTES];
+
+struct BossSatellite {
+    int32_t active;
+    int32_t age;
+    int32_t homing;
+    double x, y;
+    double angle, speed;
+    double homeX, homeY;
+    double spare[4]; // the routines' own values
+};
+extern BossSatellite BossSatellites[BOSS_SATELLITES];
 
 void SetStageTables();
+void SetSpellPhaseFlags();
+void BossStep();
+// The phase's record of captures and tries in the save data.
+struct PhaseRecord* SpellRecord(int difficulty, int stage, int phase);
+// Copies the HP row of the difficulty and stage into the boss's phase maximum HP table.
+void LoadBossHpTable();

@@ -1,8 +1,13 @@
 #include "boss/boss.h"
 
+#include "enemy/enemy.h"
+#include "shell/save.h"
+#include "shell/stage_flow.h"
+
 int32_t TalkState;
 int32_t PhaseSpoiled;
 StageTiming StageTimes[STAGE_COUNT];
+BossSatellite BossSatellites[BOSS_SATELLITES];
 
 void SetStageTables() {
     static const StageTiming Timings[STAGE_COUNT] = {
@@ -10,4 +15,14 @@ void SetStageTables() {
         {3000, 6250, 4, 23}, {6100, 9100, 2, 21}, {4200, 9140, 3, 26}, {3930, 8570, 1, 9},
     };
     for (int stage = 0; stage < STAGE_COUNT; stage++) StageTimes[stage] = Timings[stage];
+    SetSpellPhaseFlags();
+}
+
+PhaseRecord* SpellRecord(int difficulty, int stage, int phase) {
+    return &SaveData.spellHistory[difficulty * 1000 + stage * SPELL_PHASES + phase];
+}
+
+void LoadBossHpTable() {
+    for (int phase = 0; phase < BOSS_PHASE_SLOTS; phase++)
+        Enemies[BOSS_SLOT].phaseMaxHp[phase] = HPTable[Difficulty][CurrentStage][phase];
 }

@@ -37,12 +37,25 @@ struct FormChangeBurstRecord {
     FormChangeParticle particles[FORM_CHANGE_SLOTS];
 };
 
+enum { VANISH_EFFECTS = 1500 };
+
+// A puff where an enemy or bullet vanished when the field was cleared for the final boss.
+struct VanishRecord {
+    int32_t active;
+    int32_t x, y;
+    int32_t counter;
+};
+
 extern Leaf FallingLeaves[FALLING_LEAVES];
 extern Leaf PanelLeaves[PANEL_LEAVES];
 extern RiverSparkle RiverSparkles[RIVER_SPARKLES];
 extern double WeatherVisibility; // multiplies the falling leaves' alpha
 extern FormChangeBurstRecord FormChangeBurst;
 
+extern VanishRecord VanishEffects[VANISH_EFFECTS];
+extern int32_t VanishCount;
+
 void StartFormChangeBurst();
+void AddVanish(double x, double y);
 // Every effect record but the panel leaves, whose spin carries over between stages.
 void ClearEffectRecords();

@@ -12,3 +12,5 @@ extern int32_t MusicState;
 void LoadStageMusic(int section, int part);
 void StopAllMusic(); // stops every music handle that is playing
 void UnloadMusic();
+// Once per play frame: intro, loop, and the boss's pieces when the final boss comes.
+void StageMusicStep();

@@ -2,14 +2,15 @@
 // enough to see play until the full layered drawing takes its place.
 #include "draw/play_draw.h"
 
+#include "boss/barrage.h"
 #include "bullet/bullet.h"
 #include "draw/shake.h"
 #include "enemy/enemy.h"
-#include "shell/image_catalogue.h"
 #include "platform/platform.h"
 #include "player/bomb.h"
 #include "player/player.h"
 #include "player/shots.h"
+#include "shell/image_catalogue.h"
 
 #include <cmath>
 
@@ -56,23 +57,35 @@ static void DrawEnemies() {
     }
 }
 
+static void DrawBulletRecord(const Bullet& b) {
+    int image = b.kind >= 0 && b.kind < BULLET_KINDS && b.colour >= 0 && b.colour < BULLET_COLOURS
+                    ? BulletImages[b.kind][b.colour]
+                    : 0;
+    double x = b.x + ShakeOffsetX, y = b.y + ShakeOffsetY;
+    if (image)
+        DrawImageCentred(x, y, 1, b.angle + M_PI / 2, image, 1, 0);
+    else
+        DrawCircle((int)x, (int)y, 4, PackColour(255, 80, 200), 1);
+}
+
 static void DrawEnemyBullets() {
     SetFiltering(FILTER_BILINEAR);
     for (const ShotGroup& group : ShotGroups) {
         if (group.state == GROUP_FREE) continue;
-        for (int i = 0; i <= group.used && i < GROUP_BULLETS; i++) {
-            const Bullet& b = group.bullets[i];
-            if (!b.active) continue;
-            int image = b.kind >= 0 && b.kind < BULLET_KINDS && b.colour >= 0 &&
-                                b.colour < BULLET_COLOURS
-                            ? BulletImages[b.kind][b.colour]
-                            : 0;
-            double x = b.x + ShakeOffsetX, y = b.y + ShakeOffsetY;
-            if (image) DrawImageCentred(x, y, 1, b.angle + M_PI / 2, image, 1, 0);
-            else DrawCircle((int)x, (int)y, 4, PackColour(255, 80, 200), 1);
-        }
+        for (int i = 0; i <= group.used && i < GROUP_BULLETS; i++)
+            if (group.bullets[i].active) DrawBulletRecord(group.bullets[i]);
     }
+    if (BossBulletPool.active)
+        for (int i = 0; i < BossBulletPool.used; i++)
+            if (BossBulletPool.bullets[i].active) DrawBulletRecord(BossBulletPool.bullets[i]);
     SetFiltering(FILTER_NEAREST);
+}
+
+static void DrawBoss() {
+    const Enemy& boss = Enemies[BOSS_SLOT];
+    if (boss.kind != ENEMY_BOSS || boss.blinkMode == 1) return;
+    DrawCircle((int)boss.x + ShakeOffsetX, (int)boss.y + ShakeOffsetY, 24, PackColour(90, 160, 230),
+               1);
 }
 
 void DrawPlayFrame() {
@@ -80,6 +93,7 @@ void DrawPlayFrame() {
     SetClip(32, 16, 416, 464);
     DrawBox(32, 16, 416, 464, PackColour(16, 24, 40), 1);
     DrawEnemies();
+    DrawBoss();
     DrawPlayerLayer();
     DrawEnemyBullets();
     DrawShots(StraightShots, PackColour(255, 240, 160), 3);

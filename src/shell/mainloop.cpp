@@ -1,6 +1,7 @@
 // Start-up, the frame loop and shutdown.
 #include "shell/mainloop.h"
 
+#include "boss/barrage.h"
 #include "boss/boss.h"
 #include "bullet/shot_patterns.h"
 #include "input/input.h"
@@ -68,6 +69,7 @@ int StartUp(int offscreen) {
     ResetInput();
     SetStageTables();
     SetShotPatternTable();
+    SetBarrageTable();
     DebugMode = 0;
     Difficulty = 2;
     SetDefaultTextSize(DefaultTextSize);

@@ -1,8 +1,11 @@
 #include "shell/play_frame.h"
 
+#include "boss/boss.h"
 #include "bullet/bullet.h"
 #include "combat/collision.h"
 #include "combat/result.h"
+#include "draw/dialogue.h"
+#include "draw/music.h"
 #include "draw/play_draw.h"
 #include "enemy/enemy.h"
 #include "enemy/schedule.h"
@@ -40,15 +43,21 @@ static void GameplaySteps() {
     Checkpoint();
     MovePlayer(Player.state);
     Checkpoint();
-    Checkpoint(); // enemies and their shots
+    SpawnAndMoveEnemies();
+    EnemyShotStep();
+    Checkpoint();
     PlayerActionStep();
     Checkpoint();
-    Checkpoint(); // the boss
-    Checkpoint(); // collision
+    BossStep();
+    Checkpoint();
+    CollisionPass();
+    Checkpoint();
     Checkpoint(); // effect lists
     StepScreenEffect();
+    if (TalkState != 0) BossTalkStep();
     DrawPlayFrame();
     Checkpoint();
+    StageMusicStep();
     PracticeEndCheck();
     Checkpoint();
 }

@@ -152,6 +152,7 @@ void StartStage() {
     Player.x = PLAYER_START_X;
     Player.y = PLAYER_START_Y;
     if (PracticeMode) StartPractice();
+    LoadBossHpTable();
     SeedParticleFields();
     LoadStageMusic(0, 0);
     LoadStageMusic(0, 1);

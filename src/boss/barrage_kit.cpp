@@ -1,0 +1,27 @@
+#include "boss/barrage_kit.h"
+
+int FireRing(int kind, int colour, int count, double base, double speed, int tag) {
+    Enemy* boss = TheBoss();
+    for (int k = 0; k < count; k++) {
+        Bullet* b =
+            FireBossBullet(kind, colour, boss->x, boss->y, base + k * 2 * Pi / count, speed);
+        if (!b) return 0;
+        b->tag = tag;
+    }
+    return 1;
+}
+
+int FireThreeWay(int kind, int colour, double angle, double speed) {
+    Enemy* boss = TheBoss();
+    for (int k = 0; k < 3; k++)
+        if (!FireBossBullet(kind, colour, boss->x, boss->y, angle - Pi / 2 + k * Pi / 2, speed))
+            return 0;
+    return 1;
+}
+
+void TurnTagged(int tag, double turn) {
+    for (int i = 0; i < POOL_BULLETS; i++) {
+        Bullet* b = &BossBulletPool.bullets[i];
+        if (b->active > 0 && b->tag == tag) b->angle += turn;
+    }
+}

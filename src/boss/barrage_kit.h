@@ -1,0 +1,20 @@
+// Small shared pieces of the barrage routines: rings, aimed spreads, the boss, tagged steering.
+#pragma once
+#include "boss/barrage.h"
+#include "enemy/enemy.h"
+
+constexpr double Pi = 3.14159265358979323846;
+
+inline Enemy* TheBoss() {
+    return &Enemies[BOSS_SLOT];
+}
+inline int PhaseTime() {
+    return BossBulletPool.phaseFrame;
+}
+
+// n bullets evenly round a circle from base; returns 0 when the pool ran out on the way.
+int FireRing(int kind, int colour, int count, double base, double speed, int tag);
+// Three bullets a quarter turn apart, centred on angle, as a T.
+int FireThreeWay(int kind, int colour, double angle, double speed);
+// Every active pool bullet with this tag has its angle turned by turn per step.
+void TurnTagged(int tag, double turn);

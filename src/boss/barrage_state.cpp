@@ -1,4 +1,0 @@
-#include "boss/barrage.h"
-
-int32_t SlowMode;
-BossBulletPoolRecord BossBulletPool;

@@ -1,0 +1,6 @@
+#include "boss/barrage.h"
+#include "boss/stage_barrages.h"
+
+void SetBarrageTable() {
+    SetStage0Barrages();
+}

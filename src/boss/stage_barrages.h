@@ -1,0 +1,4 @@
+// Each stage's file fills its part of the barrage table.
+#pragma once
+
+void SetStage0Barrages();
