@@ -3,6 +3,7 @@
 #include "combat/items.h"
 #include "combat/result.h"
 #include "enemy/enemy.h"
+#include "enemy/schedule.h"
 #include "frontend/pause.h"
 #include "player/bomb.h"
 #include "player/player.h"
@@ -11,12 +12,15 @@
 #include "shell/save.h"
 
 #include <cmath>
+#include <cstring>
 
 class PlayerRun : public DirectRun {
   protected:
     void SetUp() override {
         DirectRun::SetUp();
         StartAt(0, 2);
+        // No scheduled enemies: these tests place everything themselves.
+        memset(StageSchedule, 0, sizeof StageSchedule);
     }
 };
 
@@ -55,12 +59,13 @@ TEST_F(PlayerRun, SpeedsByDiagonalSlowAndSlowMotion) {
     SlowMode = 0;
 }
 
-// The collision pass calls HitPlayer once per frame while the player is hit.
+// A hit between frames; the collision pass then ticks the window once per frame.
 static int FramesUntilLifeLost(PlayerRun* run) {
+    int lives = Player.lives;
     HitPlayer(HIT_BY_BULLET);
     for (int frame = 1; frame <= 100; frame++) {
         run->Frame({});
-        if (HitPlayer(HIT_WINDOW_TICK)) return frame;
+        if (Player.lives < lives) return frame;
     }
     return -1;
 }
@@ -88,17 +93,13 @@ TEST_F(PlayerRun, BombInsideTheWindowSavesTheLife) {
     int lives = Player.lives;
     HitPlayer(HIT_BY_BULLET);
     Frames(5, {});
-    HitPlayer(HIT_WINDOW_TICK);
     Frame({KEY_X});
     EXPECT_EQ(Player.state, PlayerNormal);
-    EXPECT_EQ(Player.invincible, 1);
+    EXPECT_EQ(Player.invincible, 2); // set to 1 by the rescue, counted by this frame's pass
     EXPECT_EQ(Player.power, 200);
     EXPECT_EQ(BombsUsed, 1);
     EXPECT_TRUE(PlayerBomb.active);
-    for (int i = 0; i < 30; i++) {
-        if (Player.state == PlayerHit) HitPlayer(HIT_WINDOW_TICK);
-        Frame({});
-    }
+    Frames(30, {});
     EXPECT_EQ(Player.lives, lives);
 }
 

@@ -1,0 +1,73 @@
+// One boss frame with the pool full: the routine, the pool step, the collision pass and the
+// drawing of the play screen, offscreen on the software renderer.
+#include "boss/barrage.h"
+#include "boss/boss.h"
+#include "combat/collision.h"
+#include "draw/play_draw.h"
+#include "enemy/enemy.h"
+#include "platform/platform.h"
+#include "player/player.h"
+#include "shell/mainloop.h"
+#include "shell/stage_flow.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+
+static const double FrameBudgetMs = 16.6;
+
+static void StartBossFight() {
+    StartUp(1);
+    while (GameMode == Loading) RunFrame();
+    CurrentStage = 0;
+    Difficulty = 2;
+    StartStage();
+    Enemy* boss = &Enemies[BOSS_SLOT];
+    boss->kind = ENEMY_BOSS;
+    boss->mode = BOSS_ATTACK;
+    boss->sizeClass = 5;
+    boss->x = boss->targetX = 224;
+    boss->y = boss->targetY = 100;
+    boss->phaseTimer = 5000;
+    boss->hitPoints = boss->phaseMaxHp[5] = 100000000;
+    StageFrame = 4901;
+}
+
+// The pool full of bullets of many kinds spread over the field, a few near the player.
+static void FillPool() {
+    BossBulletPool.active = 1;
+    for (int i = 0; i < POOL_BULLETS; i++) {
+        Bullet* b = &BossBulletPool.bullets[i];
+        *b = Bullet{};
+        b->active = 2;
+        b->kind = i % 29;
+        b->colour = i % 2;
+        b->grazeable = 1;
+        b->x = 40 + (i * 37) % 370;
+        b->y = 20 + (i * 53) % 440;
+        b->angle = i * 0.1;
+        b->speed = 0.01;
+        b->noCollide = b->kind == 9 || b->kind == 15;  // big ones would end the pass at once
+    }
+}
+
+static void BM_BossFrameFullPool(benchmark::State& state) {
+    StartBossFight();
+    FillPool();
+    int64_t spent = 0;
+    for (auto _ : state) {
+        Player.invincible = 1;
+        Player.state = PlayerNormal;
+        int64_t started = RealClockMicros();
+        ClearDrawTarget();
+        BossStep();
+        CollisionPass();
+        DrawPlayFrame();
+        spent += RealClockMicros() - started;
+    }
+    double ms = spent / 1000.0 / (double)state.iterations();
+    state.counters["ms_per_frame"] = ms;
+    state.counters["budget_pct"] = ms / FrameBudgetMs * 100;
+    ShutDown();
+}
+BENCHMARK(BM_BossFrameFullPool)->Unit(benchmark::kMillisecond);
