@@ -12,6 +12,7 @@
 int32_t SlowMode;
 BossBulletPoolRecord BossBulletPool;
 double CullMarginX = 110, CullMarginY = 110;
+int32_t ScreenFlashFlag;
 BarrageRoutine BarrageTable[3][8][BARRAGE_PHASES];
 
 enum { SOUND_ENEMY_SHOT = 7 };

@@ -8,9 +8,11 @@
 
 DrawState CurrentDraw = {BLEND_NONE, 255, 255, 255, 255, FILTER_NEAREST};
 
-// The 3-D projection: a camera at the screen's middle looking down +z with a 60 degree
-// vertical field of view, so the plane z = 0 maps at screen scale around the viewport centre.
-static const double CameraDistance = 240.0 / 0.57735026918962576; // 240 / tan(30 degrees)
+// The 3-D projection: a camera on the screen's middle looking down +z, y up as in the world
+// the scenes are built in, at a distance that keeps the nearest scenery in front of it; the
+// plane z = 0 maps at screen scale around the viewport centre.
+static const double CameraDistance = 600.0;
+static const double NearestDepth = 20.0;
 static double ViewCentreX = SCREEN_W / 2, ViewCentreY = SCREEN_H / 2;
 
 static int Clamp255(int v) {
@@ -218,11 +220,11 @@ void DrawTriangles3D(const Vertex3D* vertices, int count, int handle, int transp
         for (int i = 0; i < n; i++) {
             const Vertex3D* v = &vertices[done + i];
             double depth = CameraDistance + v->z;
-            double k = depth > 1.0 ? CameraDistance / depth : CameraDistance;
+            double k = CameraDistance / (depth > NearestDepth ? depth : NearestDepth);
             double u = (image->x + v->u * image->width) / sheet->width;
             double w = (image->y + v->v * image->height) / sheet->height;
             projected[i].position = SDL_FPoint{(float)(ViewCentreX + (v->x - SCREEN_W / 2) * k),
-                                               (float)(ViewCentreY + (v->y - SCREEN_H / 2) * k)};
+                                               (float)(ViewCentreY - (v->y - SCREEN_H / 2) * k)};
             projected[i].color = SDL_Color{
                 (Uint8)(v->r * CurrentDraw.red / 255), (Uint8)(v->g * CurrentDraw.green / 255),
                 (Uint8)(v->b * CurrentDraw.blue / 255), (Uint8)(v->a * CurrentAlpha() / 255)};

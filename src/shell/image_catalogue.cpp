@@ -1,6 +1,7 @@
 // What the image loader thread loads, in order, with the loading bar's steps among it.
 #include "shell/image_catalogue.h"
 
+#include "draw/backgrounds.h"
 #include "platform/platform.h"
 #include "shell/assets.h"
 #include "shell/config.h"
@@ -240,6 +241,7 @@ static const struct {
 };
 
 enum { RAINBOW_SOUND = 24, RAINBOW_MUSIC = 25, RAINBOW_STAGE = 3, RAINBOW_VOLUME = 80 };
+enum { CORRIDOR_STAGE = 6, BONUS_STAGE = 7 };
 static const int SubjectStages = 7; // stages 0..6 have a name plate
 
 void LoadStageAssets(int stage) {
@@ -250,6 +252,7 @@ void LoadStageAssets(int stage) {
     }
     for (const auto& entry : StageLoads)
         if (entry.stage == stage) LoadEntry(&entry.load);
+    if (stage == CORRIDOR_STAGE || stage == BONUS_STAGE) SetupCorridor();
     if (stage == RAINBOW_STAGE && SoundVolumeDivisor != 0) {
         SoundTable[RAINBOW_SOUND] = LoadSound("dat/se/niji0.wav");
         SoundTable[RAINBOW_MUSIC] = LoadSound("dat/music/niji1.ogg");

@@ -128,6 +128,8 @@ enum StageImageSlot {
     STAGE_ROBE,
     STAGE_BOSS_BACK,
     STAGE_BACK_17_BACK,
+    STAGE_CORRIDOR_TREES, // the corridor loads these two itself
+    STAGE_CORRIDOR_WALL,
     STAGE_SUBJECT, // the stage's name plate
     STAGE_IMAGE_SLOTS
 };

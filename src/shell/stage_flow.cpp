@@ -8,6 +8,7 @@
 #include "combat/combat_effects.h"
 #include "combat/items.h"
 #include "combat/result.h"
+#include "draw/backgrounds.h"
 #include "draw/dialogue.h"
 #include "draw/effects.h"
 #include "draw/music.h"
@@ -76,6 +77,7 @@ static void ClearStageRecords() {
     ClearCombatEffects();
     memset(&BossBulletPool, 0, sizeof BossBulletPool);
     ClearEffectRecords();
+    ClearBackgroundParticles();
     StageTalkState = 0;
     ShakeTimer = ShakeOffsetX = ShakeOffsetY = 0;
     MusicState = 0;

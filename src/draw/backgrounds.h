@@ -1,0 +1,20 @@
+// Stage backgrounds: a normal and a spell routine per stage, and the last stages' corridor.
+#pragma once
+#include <cstdint>
+
+// The dispatcher: picks the routine from the stage and the boss's phase; fades in at start.
+void DrawBackground();
+// The river sparkles' motion, first part of the ambient step.
+void RiverSparkleStep();
+// The 3-D corridor of the last stages: set up when they load (and by the staff roll).
+void SetupCorridor();
+void DrawCorridor();
+void ClearBackgroundParticles();
+
+// Colour cycles: each call returns the next colour of its cycle.
+struct CycleColour {
+    int32_t r, g, b;
+};
+CycleColour NextColourCycleA();
+CycleColour NextColourCycleB();
+int PhaseBackgroundKind(int stage, int phase);
