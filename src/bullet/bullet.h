@@ -7,7 +7,7 @@ enum { GROUP_FREE = 0, GROUP_ACTIVE = 1, GROUP_ORPHANED = 2 };
 enum { LONG_NEEDLE = 26, THIN_NEEDLE = 27 };
 
 struct Bullet {
-    int32_t active;  // 0 free, 1 active; in the boss pool 2 = never culled
+    int32_t active; // 0 free, 1 active; in the boss pool 2 = never culled
     int32_t kind;
     int32_t age;
     int32_t colour;
@@ -29,8 +29,8 @@ struct ShotGroup {
     int32_t frame;
     int32_t owner;
     int32_t counter;
-    int32_t used;  // the mover visits bullets 0..used, the collision pass 0..used-1
-    int32_t colour;  // the owner's bullet colour, kept for when the owner is gone
+    int32_t used;   // the mover visits bullets 0..used, the collision pass 0..used-1
+    int32_t colour; // the owner's bullet colour, kept for when the owner is gone
     double reals[4];
     Bullet bullets[GROUP_BULLETS];
 };

@@ -12,11 +12,11 @@ ShotGroup ShotGroups[SHOT_GROUPS];
 SprayEmitter SprayEmitters[SPRAY_EMITTERS];
 
 const double BulletHitRadius[BULLET_KIND_COUNT + 1] = {
-    1.25, 0.75, 1.75, 3,    1,    0.75, 0.75, 1,    1, 8.5, 4.5,  1.5,  2,    6,    1,
-    8.5,  1.5,  1,    3,    2.25, 0.75, 1.25, 1,    0.75, 1.25, 0.75, 1.25, 0,    0,    0};
+    1.25, 0.75, 1.75, 3, 1,    0.75, 0.75, 1, 1,    8.5,  4.5,  1.5,  2, 6, 1,
+    8.5,  1.5,  1,    3, 2.25, 0.75, 1.25, 1, 0.75, 1.25, 0.75, 1.25, 0, 0, 0};
 
 enum { LAST_BULLET = GROUP_BULLETS - 1 };
-static const double SpraySpacing = 40;  // pixels between the bullets of a stream
+static const double SpraySpacing = 40; // pixels between the bullets of a stream
 
 void ClearEnemyBullets() {
     memset(ShotGroups, 0, sizeof ShotGroups);
@@ -51,14 +51,19 @@ int OpenShotGroup(int owner, int pattern, int colour) {
 static int InsideCullRectangle(const Bullet* b) {
     switch (CurrentStage) {
     case 2:
-    case 4: return b->x >= -120 && b->x <= 550 && b->y >= -120 && b->y <= 580;
+    case 4:
+        return b->x >= -120 && b->x <= 550 && b->y >= -120 && b->y <= 580;
     case 3:
-    case 5: return b->x >= -50 && b->x <= 480 && b->y >= -50 && b->y <= 530;
-    default: return b->x >= 0 && b->x <= 430 && b->y >= 0 && b->y <= 480;
+    case 5:
+        return b->x >= -50 && b->x <= 480 && b->y >= -50 && b->y <= 530;
+    default:
+        return b->x >= 0 && b->x <= 430 && b->y >= 0 && b->y <= 480;
     }
 }
 
-static int OwnerAlive(const ShotGroup* g) { return Enemies[g->owner].kind == ENEMY_ORDINARY; }
+static int OwnerAlive(const ShotGroup* g) {
+    return Enemies[g->owner].kind == ENEMY_ORDINARY;
+}
 
 void MoveShotGroup(int group) {
     ShotGroup* g = &ShotGroups[group];

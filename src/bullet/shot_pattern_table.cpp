@@ -1,7 +1,10 @@
 // The table of enemy shot patterns and its dispatch.
 #include "bullet/bullet.h"
+#include "bullet/shot_pattern_kit.h"
 #include "bullet/shot_patterns.h"
 #include "shell/stage_flow.h"
+
+#include <cstring>
 
 ShotPatternRoutine ShotPatternTable[SHOT_PATTERN_TABLE];
 
@@ -11,6 +14,20 @@ void RunShotPattern(int group) {
     ShotPatternTable[index](group);
 }
 
-void SetShotPatternTable() {}
+void SetShotPatternTable() {
+    memset(ShotPatternTable, 0, sizeof ShotPatternTable);
+    RegisterFixedSlotPatterns();
+    RegisterVolleyPatterns();
+    RegisterAimedPatterns();
+    RegisterCyclePatterns();
+    RegisterLinePatterns();
+    RegisterRingPatterns();
+    RegisterTurningRingPatterns();
+    RegisterScatterPatterns();
+    RegisterDriftPatterns();
+    RegisterSprayPatterns();
+}
 
-void ClearShotPatternState() {}
+void ClearShotPatternState() {
+    memset(&PatternShared, 0, sizeof PatternShared);
+}
