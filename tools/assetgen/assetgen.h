@@ -8,4 +8,6 @@ struct AssetgenOptions {
 
 int GenerateImages(const AssetgenOptions* options);
 int GenerateSounds(const AssetgenOptions* options);
+// Lays every generated picture out on one PNG with its name, for review.
+int WriteContactSheet(const AssetgenOptions* options, const char* sheetPath);
 int GenerateStageData(const AssetgenOptions* options);

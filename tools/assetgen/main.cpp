@@ -6,17 +6,20 @@
 #include <cstring>
 
 static void Usage(FILE* out) {
-    fprintf(out, "usage: assetgen --out DIR --content DIR\n");
+    fprintf(out, "usage: assetgen --out DIR --content DIR [--sheet FILE.png]\n");
 }
 
 int main(int argc, char** argv) {
     const char* out = nullptr;
     const char* content = nullptr;
+    const char* sheet = nullptr;
     for (int i = 1; i < argc; i++) {
         if (strcmp(argv[i], "--out") == 0 && i + 1 < argc)
             out = argv[++i];
         else if (strcmp(argv[i], "--content") == 0 && i + 1 < argc)
             content = argv[++i];
+        else if (strcmp(argv[i], "--sheet") == 0 && i + 1 < argc)
+            sheet = argv[++i];
         else if (strcmp(argv[i], "--help") == 0) {
             Usage(stdout);
             return 0;
@@ -36,5 +39,7 @@ int main(int argc, char** argv) {
     AssetgenOptions options = {out, content};
     int failed = GenerateImages(&options);
     failed |= GenerateSounds(&options);
+    failed |= GenerateStageData(&options);
+    if (sheet) failed |= WriteContactSheet(&options, sheet);
     return failed ? 1 : 0;
 }

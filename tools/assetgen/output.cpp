@@ -1,5 +1,6 @@
 #include "output.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -13,9 +14,10 @@ int MakeFolders(const char* path) {
         if (path[i] != '/' && path[i] != '\0') continue;
         memcpy(partial, path, i);
         partial[i] = '\0';
+        // Another thread may create the same folder between the look and the mkdir.
+        if (mkdir(partial, 0755) != 0 && errno != EEXIST) return -1;
         struct stat info;
-        if (stat(partial, &info) == 0 ? !S_ISDIR(info.st_mode) : mkdir(partial, 0755) != 0)
-            return -1;
+        if (stat(partial, &info) != 0 || !S_ISDIR(info.st_mode)) return -1;
     }
     return 0;
 }

@@ -454,24 +454,14 @@ static void Needle(cairo_t* cr, const BulletColours* c, double w, double h) {
 
 // A thin beam that never hurts: soft sides and faded ends.
 static void Laser(cairo_t* cr, const BulletColours* c, double w, double h) {
-    cairo_push_group(cr);
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, w, 0);
-    AddStop(p, 0, WithAlpha(c->body, 0));
-    AddStop(p, 0.3, WithAlpha(c->body, 0.75));
-    AddStop(p, 0.5, c->core);
-    AddStop(p, 0.7, WithAlpha(c->body, 0.75));
-    AddStop(p, 1, WithAlpha(c->body, 0));
-    cairo_set_source(cr, p);
-    cairo_paint(cr);
-    cairo_pattern_destroy(p);
-    cairo_pop_group_to_source(cr);
-    cairo_pattern_t* fade = cairo_pattern_create_linear(0, 0, 0, h);
-    AddStop(fade, 0, Hex(0, 0));
-    AddStop(fade, 0.1, Hex(0, 1));
-    AddStop(fade, 0.9, Hex(0, 1));
-    AddStop(fade, 1, Hex(0, 0));
-    cairo_mask(cr, fade);
-    cairo_pattern_destroy(fade);
+    const GradientStop across[5] = {{0, WithAlpha(c->body, 0)},
+                                    {0.3, WithAlpha(c->body, 0.75)},
+                                    {0.5, c->core},
+                                    {0.7, WithAlpha(c->body, 0.75)},
+                                    {1, WithAlpha(c->body, 0)}};
+    const GradientStop down[4] = {
+        {0, Hex(0, 0)}, {0.1, Hex(0, 1)}, {0.9, Hex(0, 1)}, {1, Hex(0, 0)}};
+    CrossGradient(cr, w, h, across, 5, down, 4);
 }
 
 static void Spark(cairo_t* cr, const BulletColours* c, double w, double h) {
@@ -503,10 +493,9 @@ typedef void (*BulletShape)(cairo_t* cr, const BulletColours* c, double w, doubl
 
 // Shape of each kind, by kind number.
 static const BulletShape BulletShapes[29] = {
-    SmallStar, Rice,     Scale,    LargeOrb, Kunai,  Butterfly, Pellet, Drop,
-    Shell,     GreatOrb, MediumOrb, SmallOrb, Flame, Bubble,    Halo,   HugeOrb,
-    Magatama,  Knife,    Blossom,  Lance,    Talisman, Shuriken,    Bead,   Crescent,
-    Leaf,      Ring,     Needle,   Laser,    Spark,
+    SmallStar, Rice,     Scale, LargeOrb, Kunai, Butterfly, Pellet,   Drop,  Shell,   GreatOrb,
+    MediumOrb, SmallOrb, Flame, Bubble,   Halo,  HugeOrb,   Magatama, Knife, Blossom, Lance,
+    Talisman,  Shuriken, Bead,  Crescent, Leaf,  Ring,      Needle,   Laser, Spark,
 };
 
 void PaintBulletSheet(cairo_t* cr, const ImageSpec* spec) {

@@ -3,11 +3,9 @@
 
 #include <cmath>
 #include <cstring>
-#include <vector>
 
 Rgba Hex(uint32_t rgb, double alpha) {
-    return {((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0,
-            alpha};
+    return {((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0, alpha};
 }
 
 Rgba Mix(Rgba from, Rgba to, double t) {
@@ -15,11 +13,17 @@ Rgba Mix(Rgba from, Rgba to, double t) {
             from.b + (to.b - from.b) * t, from.a + (to.a - from.a) * t};
 }
 
-Rgba WithAlpha(Rgba colour, double alpha) { return {colour.r, colour.g, colour.b, alpha}; }
+Rgba WithAlpha(Rgba colour, double alpha) {
+    return {colour.r, colour.g, colour.b, alpha};
+}
 
-Rgba Lighter(Rgba colour, double t) { return Mix(colour, {1, 1, 1, colour.a}, t); }
+Rgba Lighter(Rgba colour, double t) {
+    return Mix(colour, {1, 1, 1, colour.a}, t);
+}
 
-Rgba Darker(Rgba colour, double t) { return Mix(colour, {0, 0, 0, colour.a}, t); }
+Rgba Darker(Rgba colour, double t) {
+    return Mix(colour, {0, 0, 0, colour.a}, t);
+}
 
 void SetColour(cairo_t* cr, Rgba colour) {
     cairo_set_source_rgba(cr, colour.r, colour.g, colour.b, colour.a);
@@ -46,7 +50,9 @@ uint32_t NextRandom(Random* random) {
     return (uint32_t)(x >> 32);
 }
 
-double RandomUnit(Random* random) { return NextRandom(random) / 4294967296.0; }
+double RandomUnit(Random* random) {
+    return NextRandom(random) / 4294967296.0;
+}
 
 double RandomRange(Random* random, double low, double high) {
     return low + (high - low) * RandomUnit(random);
@@ -91,54 +97,17 @@ double FractalNoise(double x, double y, int periodX, int periodY, int octaves, u
     return sum / total;
 }
 
-// One box pass along a line of n samples spaced `step` apart, channel by channel.
-static void BoxLine(uint8_t* data, int n, int step, int radius, bool wrap, uint32_t* scratch) {
-    for (int i = 0; i < n; i++) memcpy(&scratch[i], data + (size_t)i * step, 4);
-    int window = 2 * radius + 1;
-    for (int channel = 0; channel < 4; channel++) {
-        int shift = channel * 8;
-        int sum = 0;
-        for (int k = -radius; k <= radius; k++) {
-            int j = wrap ? Wrap(k, n) : (k < 0 ? 0 : (k >= n ? n - 1 : k));
-            sum += (scratch[j] >> shift) & 0xFF;
-        }
-        for (int i = 0; i < n; i++) {
-            data[(size_t)i * step + channel] = (uint8_t)((sum + window / 2) / window);
-            int leaving = i - radius, entering = i + radius + 1;
-            leaving = wrap ? Wrap(leaving, n) : (leaving < 0 ? 0 : leaving);
-            entering = wrap ? Wrap(entering, n) : (entering >= n ? n - 1 : entering);
-            sum += ((scratch[entering] >> shift) & 0xFF) - ((scratch[leaving] >> shift) & 0xFF);
-        }
-    }
+int TileCount(const ImageSpec* spec) {
+    return spec->columns * spec->rows;
 }
 
-static void Blur(cairo_surface_t* surface, int radius, bool wrap) {
-    if (radius <= 0) return;
-    cairo_surface_flush(surface);
-    uint8_t* data = cairo_image_surface_get_data(surface);
-    int width = cairo_image_surface_get_width(surface);
-    int height = cairo_image_surface_get_height(surface);
-    int stride = cairo_image_surface_get_stride(surface);
-    std::vector<uint32_t> scratch(width > height ? width : height);
-    int passRadius = radius / 2 > 0 ? radius / 2 : 1;
-    for (int pass = 0; pass < 3; pass++) {
-        for (int y = 0; y < height; y++)
-            BoxLine(data + (size_t)y * stride, width, 4, passRadius, wrap, scratch.data());
-        for (int x = 0; x < width; x++)
-            BoxLine(data + (size_t)x * 4, height, stride, passRadius, wrap, scratch.data());
-    }
-    cairo_surface_mark_dirty(surface);
+double TileWidth(const ImageSpec* spec) {
+    return spec->width / spec->columns;
 }
 
-void BlurSurface(cairo_surface_t* surface, int radius) { Blur(surface, radius, false); }
-
-void BlurSurfaceWrapped(cairo_surface_t* surface, int radius) { Blur(surface, radius, true); }
-
-int TileCount(const ImageSpec* spec) { return spec->columns * spec->rows; }
-
-double TileWidth(const ImageSpec* spec) { return spec->width / spec->columns; }
-
-double TileHeight(const ImageSpec* spec) { return spec->height / spec->rows; }
+double TileHeight(const ImageSpec* spec) {
+    return spec->height / spec->rows;
+}
 
 void BeginTile(cairo_t* cr, const ImageSpec* spec, int index) {
     double w = TileWidth(spec), h = TileHeight(spec);
@@ -148,7 +117,9 @@ void BeginTile(cairo_t* cr, const ImageSpec* spec, int index) {
     cairo_clip(cr);
 }
 
-void EndTile(cairo_t* cr) { cairo_restore(cr); }
+void EndTile(cairo_t* cr) {
+    cairo_restore(cr);
+}
 
 void RoundedRectPath(cairo_t* cr, double x, double y, double w, double h, double radius) {
     cairo_new_sub_path(cr);
@@ -164,8 +135,10 @@ void StarPath(cairo_t* cr, double cx, double cy, int points, double outer, doubl
     for (int i = 0; i < points * 2; i++) {
         double r = i % 2 ? inner : outer;
         double a = turn - M_PI / 2 + i * M_PI / points;
-        if (i == 0) cairo_move_to(cr, cx + r * cos(a), cy + r * sin(a));
-        else cairo_line_to(cr, cx + r * cos(a), cy + r * sin(a));
+        if (i == 0)
+            cairo_move_to(cr, cx + r * cos(a), cy + r * sin(a));
+        else
+            cairo_line_to(cr, cx + r * cos(a), cy + r * sin(a));
     }
     cairo_close_path(cr);
 }
@@ -271,8 +244,7 @@ void Glow(cairo_t* cr, double cx, double cy, double r, Rgba colour) {
     cairo_pattern_destroy(p);
 }
 
-void VerticalGradient(cairo_t* cr, double x, double y, double w, double h, Rgba top,
-                      Rgba bottom) {
+void VerticalGradient(cairo_t* cr, double x, double y, double w, double h, Rgba top, Rgba bottom) {
     const double offsets[2] = {0, 1};
     const Rgba colours[2] = {top, bottom};
     GradientStops(cr, x, y, w, h, offsets, colours, 2);
@@ -307,6 +279,21 @@ uint32_t PackPixel(Rgba colour) {
            ToByte(colour.b * a);
 }
 
-cairo_surface_t* NewSurface(int width, int height) {
-    return cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+void CrossGradient(cairo_t* cr, double w, double h, const GradientStop* across, int acrossCount,
+                   const GradientStop* down, int downCount) {
+    cairo_save(cr);
+    cairo_rectangle(cr, 0, 0, w, h);
+    cairo_clip(cr);
+    cairo_push_group(cr);
+    cairo_pattern_t* colours = cairo_pattern_create_linear(0, 0, w, 0);
+    for (int i = 0; i < acrossCount; i++) AddStop(colours, across[i].offset, across[i].colour);
+    cairo_set_source(cr, colours);
+    cairo_paint(cr);
+    cairo_pattern_destroy(colours);
+    cairo_pop_group_to_source(cr);
+    cairo_pattern_t* fade = cairo_pattern_create_linear(0, 0, 0, h);
+    for (int i = 0; i < downCount; i++) AddStop(fade, down[i].offset, down[i].colour);
+    cairo_mask(cr, fade);
+    cairo_pattern_destroy(fade);
+    cairo_restore(cr);
 }

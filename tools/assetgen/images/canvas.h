@@ -2,6 +2,7 @@
 // blur, tile placement and the common shapes of the game's look.
 #pragma once
 #include <cairo.h>
+#include <cstddef>
 #include <cstdint>
 
 struct ImageSpec;
@@ -35,11 +36,6 @@ double LatticeNoise(double x, double y, int periodX, int periodY, uint32_t seed)
 // Sum of octaves of LatticeNoise, each twice as fine; periods double with each octave.
 double FractalNoise(double x, double y, int periodX, int periodY, int octaves, uint32_t seed);
 
-// Blurs an ARGB32 surface in place (three box passes approximate a Gaussian).
-void BlurSurface(cairo_surface_t* surface, int radius);
-// Blurs only alpha and colour with wrap-around at the edges, for tileable pictures.
-void BlurSurfaceWrapped(cairo_surface_t* surface, int radius);
-
 // Tile i of a cut image: saves the state, moves the origin to the tile's corner and clips to it.
 void BeginTile(cairo_t* cr, const ImageSpec* spec, int index);
 void EndTile(cairo_t* cr);
@@ -68,8 +64,7 @@ void FillAndOutline(cairo_t* cr, Rgba fill, Rgba outline, double width);
 // A soft radial light: colour at the centre fading to nothing at radius r.
 void Glow(cairo_t* cr, double cx, double cy, double r, Rgba colour);
 // A filled vertical gradient over a rectangle.
-void VerticalGradient(cairo_t* cr, double x, double y, double w, double h, Rgba top,
-                      Rgba bottom);
+void VerticalGradient(cairo_t* cr, double x, double y, double w, double h, Rgba top, Rgba bottom);
 // Sky-like gradient with several stops (offsets 0..1 top to bottom).
 void GradientStops(cairo_t* cr, double x, double y, double w, double h, const double* offsets,
                    const Rgba* colours, int count);
@@ -92,5 +87,12 @@ template <typename Shade> void ShadeEachPixel(cairo_surface_t* surface, Shade sh
     }
     cairo_surface_mark_dirty(surface);
 }
-// A new transparent ARGB32 surface of the given size.
-cairo_surface_t* NewSurface(int width, int height);
+
+struct GradientStop {
+    double offset;
+    Rgba colour;
+};
+// Fills the rectangle (0, 0, w, h) with colours running left to right through `across`,
+// faded top to bottom by the alphas of `down` (their colours are ignored).
+void CrossGradient(cairo_t* cr, double w, double h, const GradientStop* across, int acrossCount,
+                   const GradientStop* down, int downCount);

@@ -16,13 +16,6 @@ const DragonLook DragonLooks[8] = {
     {Hex(0xE0A830), Hex(0x6A4008), Hex(0xFFF4D0), Hex(0xFFFFFF), Hex(0xFFFFFF), Hex(0x40E0FF)},
 };
 
-static void Ink(cairo_t* cr, double width) {
-    SetColour(cr, InkLine);
-    cairo_set_line_width(cr, width);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_stroke(cr);
-}
-
 // The coil's centre line, from the neck round the pearl to the tail tip.
 static void CoilPath(cairo_t* cr, double rear) {
     cairo_move_to(cr, 2, -18 - rear);
@@ -117,8 +110,7 @@ static void Body(cairo_t* cr, const DragonLook* look, double rear) {
     }
     for (int i = 0; i < count; i++) {
         double r = radius(i);
-        cairo_arc(cr, xs[i] + nxs[i] * r * 0.45, ys[i] + nys[i] * r * 0.45, r * 0.18, 0,
-                  2 * M_PI);
+        cairo_arc(cr, xs[i] + nxs[i] * r * 0.45, ys[i] + nys[i] * r * 0.45, r * 0.18, 0, 2 * M_PI);
         SetColour(cr, WithAlpha(Lighter(look->scales, 0.5), 0.6));
         cairo_fill(cr);
     }

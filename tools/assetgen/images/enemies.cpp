@@ -8,13 +8,6 @@
 
 #include <cmath>
 
-static void Ink(cairo_t* cr, double width) {
-    SetColour(cr, InkLine);
-    cairo_set_line_width(cr, width);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_stroke(cr);
-}
-
 static void RadialFill(cairo_t* cr, double cx, double cy, double r, Rgba inner, Rgba outer) {
     cairo_pattern_t* p = cairo_pattern_create_radial(cx - r * 0.3, cy - r * 0.3, 0, cx, cy, r);
     AddStop(p, 0, inner);
@@ -199,10 +192,18 @@ void PaintEnemySheet(cairo_t* cr, const ImageSpec* spec) {
         cairo_translate(cr, w / 2, h / 2);
         int facing = spec->rows == 3 ? i / 3 - 1 : 0, step = i % 3;
         switch (spec->variant) {
-        case 0: Wisp(cr, facing, step); break;
-        case 1: Crow(cr, facing, step); break;
-        case 2: Wheel(cr); break;
-        default: Lantern(cr, facing, step); break;
+        case 0:
+            Wisp(cr, facing, step);
+            break;
+        case 1:
+            Crow(cr, facing, step);
+            break;
+        case 2:
+            Wheel(cr);
+            break;
+        default:
+            Lantern(cr, facing, step);
+            break;
         }
         EndTile(cr);
     }

@@ -1,6 +1,6 @@
-// The cast, drawn at any size: the heroine in both forms, the dragon gods and the celestial
-// boss. Sprites, portraits, menu pictures and endings all use these, so the characters look
-// the same everywhere.
+// The cast, drawn at any size: the heroine in both forms, the dragon gods, and people facing
+// the viewer. Sprites, portraits, menu pictures and endings all use these, so the characters
+// look the same everywhere.
 #pragma once
 #include "canvas.h"
 
@@ -11,7 +11,6 @@ struct HeroineLook {
     Rgba top, topShade;
     Rgba skirt, skirtShade;
     Rgba trim;
-    Rgba eyes;
     bool wings;
 };
 extern const HeroineLook NormalLook;
@@ -19,6 +18,9 @@ extern const HeroineLook TransformedLook;
 extern const Rgba SkinTone;
 extern const Rgba SkinShade;
 extern const Rgba InkLine;
+// Strokes the current path with the cast's ink outline (round joins and ends), leaving the
+// drawing state as it was.
+void Ink(cairo_t* cr, double width);
 
 // The heroine seen from behind, flying up, centred on (0, 0) about 60 pixels tall at scale 1;
 // lean -1 banks left, 1 right; frame 0..3 moves sleeves, ribbon and hair.
@@ -77,7 +79,3 @@ void DrawDragon(cairo_t* cr, const DragonLook* look, int pose);
 // A larger dragon head seen from the front-left, for close-ups and pictures, about 200 pixels.
 void DrawDragonHead(cairo_t* cr, const DragonLook* look, bool jawsOpen);
 extern const DragonLook DragonLooks[8];
-
-// The celestial boss (she dances in a heavenly robe), full figure centred on (0, 0), about 90
-// pixels tall at scale 1. pose 0..7 as her sprite sheet.
-void DrawCelestial(cairo_t* cr, int pose);

@@ -5,22 +5,25 @@
 #include <cmath>
 
 const HeroineLook NormalLook = {
-    Hex(0x2B1B26), Hex(0x160C14), Hex(0x6A4658), Hex(0xE8392A), Hex(0xF6F2EC), Hex(0xC6C2D6),
-    Hex(0xB81F32), Hex(0x74101E), Hex(0xE8392A), Hex(0x8A3A2A), false,
+    Hex(0x2B1B26), Hex(0x160C14), Hex(0x6A4658), Hex(0xE8392A), Hex(0xF6F2EC),
+    Hex(0xC6C2D6), Hex(0xB81F32), Hex(0x74101E), Hex(0xE8392A), false,
 };
 const HeroineLook TransformedLook = {
-    Hex(0xEEF2FF), Hex(0x9CA6CC), Hex(0xFFFFFF), Hex(0xF2C244), Hex(0x5A44C8), Hex(0x30207A),
-    Hex(0x3A2A8E), Hex(0x1C1250), Hex(0xF2C244), Hex(0x4AA8E0), true,
+    Hex(0xEEF2FF), Hex(0x9CA6CC), Hex(0xFFFFFF), Hex(0xF2C244), Hex(0x5A44C8),
+    Hex(0x30207A), Hex(0x3A2A8E), Hex(0x1C1250), Hex(0xF2C244), true,
 };
 const Rgba SkinTone = Hex(0xFFE3D0);
 const Rgba SkinShade = Hex(0xE9B8A4);
 const Rgba InkLine = Hex(0x24121E, 0.92);
 
-static void Ink(cairo_t* cr, double width) {
+void Ink(cairo_t* cr, double width) {
+    cairo_save(cr);
     SetColour(cr, InkLine);
     cairo_set_line_width(cr, width);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_stroke(cr);
+    cairo_restore(cr);
 }
 
 // Fill the path with a left-to-right shade (light side left) and ink it.
@@ -133,8 +136,7 @@ static void Hair(cairo_t* cr, const HeroineLook* look, double sway) {
 static void Ribbon(cairo_t* cr, const HeroineLook* look, double sway) {
     for (int side = -1; side <= 1; side += 2) {
         cairo_move_to(cr, 0, -25);
-        cairo_curve_to(cr, side * 4 + sway * 0.3, -34, side * 12 + sway * 0.5, -31, side * 10,
-                       -24);
+        cairo_curve_to(cr, side * 4 + sway * 0.3, -34, side * 12 + sway * 0.5, -31, side * 10, -24);
         cairo_curve_to(cr, side * 8, -21, side * 3, -23, 0, -25);
         cairo_close_path(cr);
         ShadedInk(cr, Lighter(look->ribbon, 0.15), Darker(look->ribbon, 0.3), -10, 10, 0.8);

@@ -9,7 +9,9 @@
 // sans face stand in when it is missing.
 static const char* const FontFamilies = "IPAPGothic,IPAGothic,sans-serif";
 
-TextStyle PlainText(double size, Rgba fill) { return {size, false, fill, {0, 0, 0, 0}, 0, 0}; }
+TextStyle PlainText(double size, Rgba fill) {
+    return {size, false, fill, {0, 0, 0, 0}, 0, 0};
+}
 
 TextStyle OutlinedText(double size, Rgba fill, Rgba outline, double outlineWidth) {
     return {size, false, fill, outline, outlineWidth, 0};
@@ -62,8 +64,10 @@ static void PaintLayout(cairo_t* cr, PangoLayout* layout, const TextStyle* style
     }
     cairo_new_path(cr);
     pango_cairo_layout_path(cr, layout);
-    if (fill) cairo_set_source(cr, fill);
-    else SetColour(cr, style->fill);
+    if (fill)
+        cairo_set_source(cr, fill);
+    else
+        SetColour(cr, style->fill);
     cairo_fill(cr);
 }
 
@@ -88,8 +92,7 @@ static void InkBox(cairo_t* cr, const char* text, const TextStyle* style, PangoR
     g_object_unref(layout);
 }
 
-void DrawTextCentred(cairo_t* cr, const char* text, double cx, double cy,
-                     const TextStyle* style) {
+void DrawTextCentred(cairo_t* cr, const char* text, double cx, double cy, const TextStyle* style) {
     PangoLayout* layout = MakeLayout(cr, text, style);
     PangoRectangle ink;
     pango_layout_get_extents(layout, &ink, nullptr);
@@ -112,8 +115,7 @@ void MeasureText(const char* text, const TextStyle* style, double* width, double
     cairo_surface_destroy(scratch);
 }
 
-void DrawVerticalText(cairo_t* cr, const char* text, double x, double cy,
-                      const TextStyle* style) {
+void DrawVerticalText(cairo_t* cr, const char* text, double x, double cy, const TextStyle* style) {
     int count = (int)g_utf8_strlen(text, -1);
     double step = style->size * 1.08;
     double y = cy - step * (count - 1) / 2;
@@ -135,8 +137,8 @@ void DrawVerticalText(cairo_t* cr, const char* text, double x, double cy,
     }
 }
 
-void DrawGradientText(cairo_t* cr, const char* text, double cx, double cy,
-                      const TextStyle* style, Rgba top, Rgba bottom) {
+void DrawGradientText(cairo_t* cr, const char* text, double cx, double cy, const TextStyle* style,
+                      Rgba top, Rgba bottom) {
     PangoLayout* layout = MakeLayout(cr, text, style);
     PangoRectangle ink;
     pango_layout_get_extents(layout, &ink, nullptr);

@@ -6,25 +6,20 @@
 #include <cmath>
 
 const PersonLook HeroinePerson = {
-    HairRibbon,    Hex(0x2E1C28), Hex(0x170C14), Hex(0x7A5266), Hex(0xB0402A), Hex(0xF8F4EE),
-    Hex(0xC8C2D8), Hex(0xE8392A), Hex(0xB81F32), Hex(0x74101E), Hex(0xE8392A), false, false,
+    HairRibbon,    Hex(0x2E1C28), Hex(0x170C14), Hex(0x7A5266), Hex(0xB0402A),
+    Hex(0xF8F4EE), Hex(0xC8C2D8), Hex(0xE8392A), Hex(0xB81F32), Hex(0x74101E),
+    Hex(0xE8392A), false,         false,
 };
 const PersonLook TransformedPerson = {
-    HairRibbon,    Hex(0xEEF2FF), Hex(0x98A2C8), Hex(0xFFFFFF), Hex(0x3A8AD0), Hex(0x5A44C8),
-    Hex(0x2E1E78), Hex(0xF2C244), Hex(0x3A2A8E), Hex(0x1C1250), Hex(0xF2C244), false, true,
+    HairRibbon,    Hex(0xEEF2FF), Hex(0x98A2C8), Hex(0xFFFFFF), Hex(0x3A8AD0),
+    Hex(0x5A44C8), Hex(0x2E1E78), Hex(0xF2C244), Hex(0x3A2A8E), Hex(0x1C1250),
+    Hex(0xF2C244), false,         true,
 };
 const PersonLook CelestialPerson = {
-    HairFlowing,   Hex(0xE8C8F0), Hex(0x9A78B8), Hex(0xFFF4FF), Hex(0xD02A5A), Hex(0xFFF0F4),
-    Hex(0xE0B8D0), Hex(0xE8A830), Hex(0xF6C6DA), Hex(0xB87898), Hex(0xF4C848), false, true,
+    HairFlowing,   Hex(0xE8C8F0), Hex(0x9A78B8), Hex(0xFFF4FF), Hex(0xD02A5A),
+    Hex(0xFFF0F4), Hex(0xE0B8D0), Hex(0xE8A830), Hex(0xF6C6DA), Hex(0xB87898),
+    Hex(0xF4C848), false,         true,
 };
-
-static void Ink(cairo_t* cr, double width) {
-    SetColour(cr, InkLine);
-    cairo_set_line_width(cr, width);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_stroke(cr);
-}
 
 static void FillShaded(cairo_t* cr, Rgba light, Rgba dark, double x0, double y0, double x1,
                        double y1) {
@@ -59,20 +54,19 @@ static void BackHair(cairo_t* cr, const PersonLook* look, double d, double botto
 }
 
 static void Shawl(cairo_t* cr, const PersonLook* look, double d, double bottom) {
-    // A translucent ribbon of cloth looping behind the shoulders and out to both sides.
-    cairo_move_to(cr, -2.6 * d, 2.4 * d);
-    cairo_curve_to(cr, -5 * d, 1.2 * d, -5.5 * d, 5 * d, -4.2 * d, bottom);
-    cairo_line_to(cr, -3.4 * d, bottom);
-    cairo_curve_to(cr, -4.2 * d, 5 * d, -3.8 * d, 2.8 * d, -2.2 * d, 3.2 * d);
-    cairo_line_to(cr, 2.2 * d, 3.2 * d);
-    cairo_curve_to(cr, 3.8 * d, 2.8 * d, 4.4 * d, 4.5 * d, 3.6 * d, bottom);
-    cairo_line_to(cr, 4.6 * d, bottom);
-    cairo_curve_to(cr, 5.6 * d, 4.6 * d, 5 * d, 1.2 * d, 2.6 * d, 2.4 * d);
-    cairo_close_path(cr);
-    SetColour(cr, WithAlpha(Lighter(look->accent, 0.55), 0.55));
-    cairo_fill_preserve(cr);
-    SetColour(cr, WithAlpha(look->accent, 0.8));
-    cairo_set_line_width(cr, 0.05 * d);
+    // A heavenly robe: a long band of cloth arching high behind the shoulders, its two ends
+    // floating down on either side. Drawn as a gold-edged translucent stroke.
+    double end = fmin(bottom, 12 * d);
+    cairo_move_to(cr, -2.2 * d, end);
+    cairo_curve_to(cr, -4.6 * d, end * 0.6, -4.4 * d, 1.4 * d, -3.0 * d, 0.4 * d);
+    cairo_curve_to(cr, -1.8 * d, -0.6 * d, 1.8 * d, -0.6 * d, 3.0 * d, 0.4 * d);
+    cairo_curve_to(cr, 4.4 * d, 1.4 * d, 4.6 * d, end * 0.6, 2.2 * d, end);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    SetColour(cr, WithAlpha(look->accent, 0.75));
+    cairo_set_line_width(cr, 0.62 * d);
+    cairo_stroke_preserve(cr);
+    SetColour(cr, WithAlpha(Lighter(look->skirt, 0.55), 0.85));
+    cairo_set_line_width(cr, 0.5 * d);
     cairo_stroke(cr);
 }
 
@@ -238,11 +232,20 @@ static void Brows(cairo_t* cr, double d, double spacing, double w, Expression ex
     // Inner and outer heights of each brow, in units of d above the eye line.
     double inner = 0.42, outer = 0.44;
     switch (expression) {
-    case ExpressionWorried: inner = 0.56, outer = 0.38; break;
-    case ExpressionDetermined: inner = 0.32, outer = 0.5; break;
-    case ExpressionFlustered: inner = 0.55, outer = 0.45; break;
-    case ExpressionSmile: inner = 0.5, outer = 0.48; break;
-    default: break;
+    case ExpressionWorried:
+        inner = 0.56, outer = 0.38;
+        break;
+    case ExpressionDetermined:
+        inner = 0.32, outer = 0.5;
+        break;
+    case ExpressionFlustered:
+        inner = 0.55, outer = 0.45;
+        break;
+    case ExpressionSmile:
+        inner = 0.5, outer = 0.48;
+        break;
+    default:
+        break;
     }
     for (int side = -1; side <= 1; side += 2) {
         double xi = side * (spacing - w * 0.35), xo = side * (spacing + w * 0.5);
@@ -280,10 +283,8 @@ static void Mouth(cairo_t* cr, double d, double turn, Expression expression, boo
     case ExpressionWorried:
     case ExpressionFlustered:
         cairo_move_to(cr, x - 0.13 * d, y + 0.02 * d);
-        cairo_curve_to(cr, x - 0.06 * d, y - 0.04 * d, x - 0.02 * d, y + 0.05 * d, x + 0.03 * d,
-                       y);
-        cairo_curve_to(cr, x + 0.07 * d, y - 0.04 * d, x + 0.1 * d, y + 0.03 * d, x + 0.13 * d,
-                       y);
+        cairo_curve_to(cr, x - 0.06 * d, y - 0.04 * d, x - 0.02 * d, y + 0.05 * d, x + 0.03 * d, y);
+        cairo_curve_to(cr, x + 0.07 * d, y - 0.04 * d, x + 0.1 * d, y + 0.03 * d, x + 0.13 * d, y);
         break;
     case ExpressionDetermined:
         cairo_move_to(cr, x - 0.12 * d, y);
@@ -308,8 +309,7 @@ static void Features(cairo_t* cr, const PersonLook* look, const FacePlacement* f
     for (int side = -1; side <= 1; side += 2) {
         // The eye on the far side of a turned head narrows.
         double narrow = 1 - 0.25 * fabs(face->turn) * (side * face->turn < 0 ? 1 : 0);
-        Eye(cr, look, side * spacing, w * narrow, h, face->turn, expression,
-            state == EyesClosed);
+        Eye(cr, look, side * spacing, w * narrow, h, face->turn, expression, state == EyesClosed);
     }
     // Blush, nose.
     double blush = expression == ExpressionFlustered ? 0.55 : 0.25;
@@ -380,8 +380,8 @@ static void Ornaments(cairo_t* cr, const PersonLook* look, double d) {
             cairo_curve_to(cr, 0.75 * d + side * 0.7 * d, -1.1 * d, 0.75 * d + side * 0.3 * d,
                            -1.3 * d, 0.75 * d, -1.5 * d);
             cairo_close_path(cr);
-            FillShaded(cr, Lighter(look->accent, 0.2), Darker(look->accent, 0.25), 0, -2.3 * d,
-                       0, -1.1 * d);
+            FillShaded(cr, Lighter(look->accent, 0.2), Darker(look->accent, 0.25), 0, -2.3 * d, 0,
+                       -1.1 * d);
             Ink(cr, 0.045 * d);
         }
         cairo_arc(cr, 0.75 * d, -1.5 * d, 0.16 * d, 0, 2 * M_PI);
@@ -416,7 +416,8 @@ static void Ornaments(cairo_t* cr, const PersonLook* look, double d) {
         cairo_set_line_width(cr, 0.08 * d);
         cairo_stroke(cr);
         break;
-    default: break;
+    default:
+        break;
     }
 }
 

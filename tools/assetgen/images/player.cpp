@@ -52,11 +52,21 @@ static void Charm(cairo_t* cr, double w, double h, Rgba colour) {
 void PaintPlayerShot(cairo_t* cr, const ImageSpec* spec) {
     double w = spec->width, h = spec->height;
     switch (spec->variant) {
-    case 0: Streak(cr, w, h, Hex(0xFF6A5A)); break;
-    case 1: Charm(cr, w, h, Hex(0xFF4A8A)); break;
-    case 2: Streak(cr, w, h, Hex(0x8A7AFF)); break;
-    case 3: Glow(cr, w / 2, h / 2, w / 2, Hex(0xFF8AB0, 0.9)); break;
-    case 4: Glow(cr, w / 2, h / 2, w / 2, Hex(0xA0B0FF, 0.9)); break;
+    case 0:
+        Streak(cr, w, h, Hex(0xFF6A5A));
+        break;
+    case 1:
+        Charm(cr, w, h, Hex(0xFF4A8A));
+        break;
+    case 2:
+        Streak(cr, w, h, Hex(0x8A7AFF));
+        break;
+    case 3:
+        Glow(cr, w / 2, h / 2, w / 2, Hex(0xFF8AB0, 0.9));
+        break;
+    case 4:
+        Glow(cr, w / 2, h / 2, w / 2, Hex(0xA0B0FF, 0.9));
+        break;
     case 5:
         Glow(cr, w / 2, h / 2, w / 2, Hex(0xC0B8FF, 0.9));
         StarPath(cr, w / 2, h / 2, 4, w / 2 - 1, 3, 0);

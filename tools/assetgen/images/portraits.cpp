@@ -9,7 +9,7 @@
 
 struct PortraitLayout {
     int width, height;
-    int eyesX, eyesY, eyesW, eyesH;   // the blink patch
+    int eyesX, eyesY, eyesW, eyesH;     // the blink patch
     int mouthX, mouthY, mouthW, mouthH; // the mouth patch
     const PersonLook* look;
     Expression expression;
