@@ -143,6 +143,13 @@ void DrawImageStretched(double x1, double y1, double x2, double y2, int handle, 
     ImageRecord* image = ImageOf(handle);
     if (!CanDraw() || !image) return;
     if (SoftwareRenderer || PlainSpritePath) {
+        const Sheet* sheet = &Sheets[image->sheet];
+        int sameSize = x2 - x1 == image->width && y2 - y1 == image->height;
+        if (!PlainSpritePath && sameSize && sheet->pixels &&
+            DirectBlit(sheet->pixels + image->y * sheet->width + image->x, sheet->width,
+                       image->width, image->height, (int)floor(x1 + 0.5), (int)floor(y1 + 0.5),
+                       transparent))
+            return;
         SDL_Texture* texture = TextureOf(image);
         if (!texture) return;
         FlushSprites();

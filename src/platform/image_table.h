@@ -46,3 +46,11 @@ void QueueTriangles(const ImageRecord* image, const SDL_Vertex* vertices, int co
 int DrawPreRotated(ImageRecord* image, double x, double y, double scale, double angle,
                    int transparent, int mirror);
 extern int PlainSpritePath;
+
+// The surface the game may draw into directly: the software back buffer while it is the
+// current target, else null.
+SDL_Surface* DirectTargetSurface();
+// Blends an unscaled ARGB picture at (x, y) into that surface with the current blend state;
+// 0 when there is no such surface and the caller must draw through SDL.
+int DirectBlit(const uint32_t* source, int sourceStride, int width, int height, int x, int y,
+               int transparent);

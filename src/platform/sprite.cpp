@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 int PlainSpritePath;
 
@@ -102,7 +103,10 @@ struct RotationCache {
     int steps; // angle steps over a full turn
     // Each tile trimmed to its visible pixels: fewer pixels to blend on every copy.
     SDL_Rect visible[MAX_ANGLE_STEPS];
-    int columns; // tiles per atlas row
+    uint8_t built[MAX_ANGLE_STEPS];   // tiles are rotated on first use, one angle at a time
+    uint32_t* tiles[MAX_ANGLE_STEPS]; // each tile's visible pixels, for our own blending
+    int columns;                      // tiles per atlas row
+    int mirror;
 };
 
 // Bilinear sample of premultiplied colour, so transparent edges do not darken the tile.
@@ -126,9 +130,10 @@ static void SampleBilinear(const uint32_t* pixels, int stride, int x0, int y0, i
     }
 }
 
-// Rotates the image into one tile of the atlas and returns the rectangle of its visible pixels.
+// Rotates the image into a tile buffer of cell x cell pixels; returns the rectangle of its
+// visible pixels within the tile.
 static SDL_Rect RotateIntoTile(const ImageRecord* image, int mirror, double angle, int cell,
-                               uint32_t* atlas, int atlasW, int ox, int oy) {
+                               uint32_t* tile) {
     const Sheet* sheet = &Sheets[image->sheet];
     double c = cos(angle), s = sin(angle);
     double centreX = image->width / 2.0, centreY = image->height / 2.0;
@@ -142,19 +147,20 @@ static SDL_Rect RotateIntoTile(const ImageRecord* image, int mirror, double angl
             double sum[4];
             SampleBilinear(sheet->pixels, sheet->width, image->x, image->y, image->width,
                            image->height, sx, sy, sum);
-            uint32_t a = (uint32_t)lround(sum[3] * 255);
+            uint32_t a = (uint32_t)(sum[3] * 255 + 0.5);
+            tile[ty * cell + tx] = 0;
             if (a == 0) continue;
-            uint32_t r = (uint32_t)lround(sum[0] / sum[3]), g = (uint32_t)lround(sum[1] / sum[3]),
-                     b = (uint32_t)lround(sum[2] / sum[3]);
-            atlas[(oy + ty) * atlasW + ox + tx] = a << 24 | r << 16 | g << 8 | b;
+            uint32_t r = (uint32_t)(sum[0] / sum[3] + 0.5), g = (uint32_t)(sum[1] / sum[3] + 0.5),
+                     b = (uint32_t)(sum[2] / sum[3] + 0.5);
+            tile[ty * cell + tx] = a << 24 | r << 16 | g << 8 | b;
             left = tx < left ? tx : left;
             right = tx > right ? tx : right;
             top = ty < top ? ty : top;
             bottom = ty > bottom ? ty : bottom;
         }
     }
-    if (right < 0) return SDL_Rect{ox, oy, 0, 0};
-    return SDL_Rect{ox + left, oy + top, right - left + 1, bottom - top + 1};
+    if (right < 0) return SDL_Rect{0, 0, 0, 0};
+    return SDL_Rect{left, top, right - left + 1, bottom - top + 1};
 }
 
 static RotationCache* BuildRotationCache(const ImageRecord* image, int mirror) {
@@ -170,22 +176,10 @@ static RotationCache* BuildRotationCache(const ImageRecord* image, int mirror) {
                                       : steps;
     int columns = (int)ceil(sqrt((double)steps));
     int rows = (steps + columns - 1) / columns;
-    int atlasW = columns * cell, atlasH = rows * cell;
-    uint32_t* pixels = (uint32_t*)calloc((size_t)atlasW * atlasH, 4);
     RotationCache* cache = (RotationCache*)calloc(1, sizeof(RotationCache));
-    if (!pixels || !cache) {
-        free(pixels);
-        free(cache);
-        return nullptr;
-    }
-    for (int step = 0; step < steps; step++)
-        cache->visible[step] =
-            RotateIntoTile(image, mirror, 2 * M_PI * step / steps, cell, pixels, atlasW,
-                           (step % columns) * cell, (step / columns) * cell);
+    if (!cache) return nullptr;
     cache->atlas = SDL_CreateTexture(MainRenderer, SDL_PIXELFORMAT_ARGB8888,
-                                     SDL_TEXTUREACCESS_STATIC, atlasW, atlasH);
-    if (cache->atlas) SDL_UpdateTexture(cache->atlas, nullptr, pixels, atlasW * 4);
-    free(pixels);
+                                     SDL_TEXTUREACCESS_STATIC, columns * cell, rows * cell);
     if (!cache->atlas) {
         free(cache);
         return nullptr;
@@ -193,7 +187,27 @@ static RotationCache* BuildRotationCache(const ImageRecord* image, int mirror) {
     cache->cell = cell;
     cache->steps = steps;
     cache->columns = columns;
+    cache->mirror = mirror;
     return cache;
+}
+
+// Rotates one angle step into the atlas the first time it is drawn.
+static void BuildTile(RotationCache* cache, const ImageRecord* image, int step) {
+    static uint32_t tile[MAX_ROTATED_CELL * MAX_ROTATED_CELL];
+    int cell = cache->cell;
+    SDL_Rect visible =
+        RotateIntoTile(image, cache->mirror, 2 * M_PI * step / cache->steps, cell, tile);
+    SDL_Rect where = {(step % cache->columns) * cell, (step / cache->columns) * cell, cell, cell};
+    SDL_UpdateTexture(cache->atlas, &where, tile, cell * 4);
+    cache->visible[step] = SDL_Rect{where.x + visible.x, where.y + visible.y, visible.w, visible.h};
+    cache->built[step] = 1;
+    if (visible.w == 0) return;
+    uint32_t* pixels = (uint32_t*)malloc((size_t)visible.w * visible.h * 4);
+    if (!pixels) return;
+    for (int row = 0; row < visible.h; row++)
+        memcpy(pixels + row * visible.w, tile + (visible.y + row) * cell + visible.x,
+               (size_t)visible.w * 4);
+    cache->tiles[step] = pixels;
 }
 
 int DrawPreRotated(ImageRecord* image, double x, double y, double scale, double angle,
@@ -205,16 +219,22 @@ int DrawPreRotated(ImageRecord* image, double x, double y, double scale, double 
         image->rotation[mirror ? 1 : 0] = cache;
     }
     double turns = angle / (2 * M_PI);
-    int step = (int)lround((turns - floor(turns)) * cache->steps) % cache->steps;
+    int step = (int)((turns - floor(turns)) * cache->steps + 0.5) % cache->steps;
+    if (!cache->built[step]) BuildTile(cache, image, step);
     const SDL_Rect* visible = &cache->visible[step];
     if (visible->w == 0) return 1;
     // The visible part keeps its place relative to the tile's centre, which lands on (x, y).
     double tileX = (step % cache->columns) * cache->cell,
            tileY = (step / cache->columns) * cache->cell;
     double half = cache->cell / 2.0;
-    SDL_FRect where = {(float)(x + (visible->x - tileX - half) * scale),
-                       (float)(y + (visible->y - tileY - half) * scale),
-                       (float)(visible->w * scale), (float)(visible->h * scale)};
+    double left = x + (visible->x - tileX - half) * scale,
+           top = y + (visible->y - tileY - half) * scale;
+    if (scale == 1 && cache->tiles[step] &&
+        DirectBlit(cache->tiles[step], visible->w, visible->w, visible->h, (int)floor(left + 0.5),
+                   (int)floor(top + 0.5), transparent))
+        return 1;
+    SDL_FRect where = {(float)left, (float)top, (float)(visible->w * scale),
+                       (float)(visible->h * scale)};
     ApplyTextureState(cache->atlas, transparent);
     SDL_RenderCopyF(MainRenderer, cache->atlas, visible, &where);
     return 1;
@@ -224,6 +244,7 @@ void FreeRotationCaches(ImageRecord* image) {
     for (int i = 0; i < 2; i++) {
         RotationCache* cache = image->rotation[i];
         if (!cache) continue;
+        for (uint32_t* tile : cache->tiles) free(tile);
         DestroyTexture(cache->atlas);
         free(cache);
         image->rotation[i] = nullptr;

@@ -16,6 +16,7 @@ int SoftwareRenderer;
 static SDL_Texture* BackBufferTexture; // windowed only
 static SDL_Surface* BackBufferSurface; // offscreen only
 static int QuitRequested;
+static SDL_Texture* CurrentTarget;
 
 // Joypad and window events are handled in input.cpp.
 void HandleInputEvent(const SDL_Event* event);
@@ -136,7 +137,9 @@ int AskYesNo(const char* caption, const char* text) {
     return answer == 1;
 }
 
-static SDL_Texture* CurrentTarget;
+SDL_Surface* DirectTargetSurface() {
+    return BackBufferSurface && CurrentTarget == nullptr ? BackBufferSurface : nullptr;
+}
 
 int SetDrawTarget(int image) {
     if (!MainRenderer) return -1;
