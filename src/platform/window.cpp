@@ -42,6 +42,32 @@ static int InitialWindowScale() {
     return scale;
 }
 
+static SDL_Renderer* WindowRenderer; // shows the software back buffer in the window
+static SDL_Texture* WindowTexture;
+
+// OpenGL without a graphics card (Mesa's llvmpipe and the like) draws sprites far slower than
+// our own software path, so on such machines the game draws in software and only shows the
+// finished picture through the window's renderer.
+static int RendererIsSoftwareGl(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0) return 0;
+    if (SDL_strncmp(info.name, "opengl", 6) != 0) return 0;
+    typedef const unsigned char* (*GetString)(unsigned int);
+    GetString getString = (GetString)SDL_GL_GetProcAddress("glGetString");
+    const unsigned int GlRenderer = 0x1F01;
+    const char* name = getString ? (const char*)getString(GlRenderer) : nullptr;
+    return name && (SDL_strstr(name, "llvmpipe") || SDL_strstr(name, "softpipe") ||
+                    SDL_strstr(name, "Software"));
+}
+
+static int StartSoftwareBackBuffer() {
+    BackBufferSurface =
+        SDL_CreateRGBSurfaceWithFormat(0, SCREEN_W, SCREEN_H, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!BackBufferSurface) return -1;
+    MainRenderer = SDL_CreateSoftwareRenderer(BackBufferSurface);
+    return MainRenderer ? 0 : -1;
+}
+
 static int StartWindow(const PlatformSettings* settings) {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) != 0) return -1;
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
@@ -52,23 +78,26 @@ static int StartWindow(const PlatformSettings* settings) {
                                   SCREEN_W * scale, SCREEN_H * scale, flags);
     if (!MainWindow) return -1;
     SDL_SetWindowMinimumSize(MainWindow, SCREEN_W / 2, SCREEN_H / 2);
-    MainRenderer =
+    SDL_Renderer* renderer =
         SDL_CreateRenderer(MainWindow, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
-    if (!MainRenderer) MainRenderer = SDL_CreateRenderer(MainWindow, -1, SDL_RENDERER_SOFTWARE);
-    if (!MainRenderer) return -1;
-    BackBufferTexture = SDL_CreateTexture(MainRenderer, SDL_PIXELFORMAT_ARGB8888,
-                                          SDL_TEXTUREACCESS_TARGET, SCREEN_W, SCREEN_H);
-    if (!BackBufferTexture) return -1;
-    return 0;
+    if (renderer && !RendererIsSoftwareGl(renderer)) {
+        MainRenderer = renderer;
+        BackBufferTexture = SDL_CreateTexture(MainRenderer, SDL_PIXELFORMAT_ARGB8888,
+                                              SDL_TEXTUREACCESS_TARGET, SCREEN_W, SCREEN_H);
+        return BackBufferTexture ? 0 : -1;
+    }
+    if (!renderer) renderer = SDL_CreateRenderer(MainWindow, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer) return -1;
+    WindowRenderer = renderer;
+    WindowTexture = SDL_CreateTexture(WindowRenderer, SDL_PIXELFORMAT_ARGB8888,
+                                      SDL_TEXTUREACCESS_STREAMING, SCREEN_W, SCREEN_H);
+    if (!WindowTexture) return -1;
+    return StartSoftwareBackBuffer();
 }
 
 static int StartOffscreen() {
     if (SDL_Init(SDL_INIT_EVENTS) != 0) return -1;
-    BackBufferSurface =
-        SDL_CreateRGBSurfaceWithFormat(0, SCREEN_W, SCREEN_H, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!BackBufferSurface) return -1;
-    MainRenderer = SDL_CreateSoftwareRenderer(BackBufferSurface);
-    return MainRenderer ? 0 : -1;
+    return StartSoftwareBackBuffer();
 }
 
 int PlatStart(const PlatformSettings* settings) {
@@ -100,6 +129,10 @@ void PlatShutdown() {
     for (int i = 1; i < MAX_IMAGES; i++) FreeImage(i);
     if (BackBufferTexture) DestroyTexture(BackBufferTexture);
     if (MainRenderer) SDL_DestroyRenderer(MainRenderer);
+    if (WindowTexture) SDL_DestroyTexture(WindowTexture);
+    if (WindowRenderer) SDL_DestroyRenderer(WindowRenderer);
+    WindowTexture = nullptr;
+    WindowRenderer = nullptr;
     if (BackBufferSurface) SDL_FreeSurface(BackBufferSurface);
     if (MainWindow) SDL_DestroyWindow(MainWindow);
     BackBufferTexture = nullptr;
@@ -165,13 +198,25 @@ int ClearDrawTarget() {
 }
 
 // Letterboxed, and at a whole multiple of 640x480 whenever one fits, so pixels stay square.
-static SDL_Rect ScreenPlacement() {
+static SDL_Rect ScreenPlacement(SDL_Renderer* renderer) {
     int outW = SCREEN_W, outH = SCREEN_H;
-    SDL_GetRendererOutputSize(MainRenderer, &outW, &outH);
+    SDL_GetRendererOutputSize(renderer, &outW, &outH);
     double fit = fmin((double)outW / SCREEN_W, (double)outH / SCREEN_H);
     double scale = fit >= 1 ? floor(fit) : fit;
     int w = (int)(SCREEN_W * scale), h = (int)(SCREEN_H * scale);
     return SDL_Rect{(outW - w) / 2, (outH - h) / 2, w, h};
+}
+
+// Letterboxes the finished 640x480 picture in the window.
+static void ShowInWindow(SDL_Renderer* renderer, SDL_Texture* picture) {
+    SDL_Rect where = ScreenPlacement(renderer);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(picture,
+                            where.w % SCREEN_W == 0 ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    SDL_RenderCopy(renderer, picture, nullptr, &where);
+    SDL_RenderPresent(renderer);
 }
 
 void PresentScreen() {
@@ -181,16 +226,16 @@ void PresentScreen() {
     if (DrawingEnabled) DrawDebugLines();
     FlushSprites();
     if (OffscreenMode) return;
+    if (WindowRenderer) {
+        SDL_RenderFlush(MainRenderer);
+        SDL_UpdateTexture(WindowTexture, nullptr, BackBufferSurface->pixels,
+                          BackBufferSurface->pitch);
+        ShowInWindow(WindowRenderer, WindowTexture);
+        return;
+    }
     SDL_SetRenderTarget(MainRenderer, nullptr);
-    SDL_Rect where = ScreenPlacement();
-    SDL_SetRenderDrawColor(MainRenderer, 0, 0, 0, 255);
-    SDL_RenderClear(MainRenderer);
     ForgetTextureState();
-    SDL_SetTextureBlendMode(BackBufferTexture, SDL_BLENDMODE_NONE);
-    SDL_SetTextureScaleMode(BackBufferTexture,
-                            where.w % SCREEN_W == 0 ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
-    SDL_RenderCopy(MainRenderer, BackBufferTexture, nullptr, &where);
-    SDL_RenderPresent(MainRenderer);
+    ShowInWindow(MainRenderer, BackBufferTexture);
     SDL_SetRenderTarget(MainRenderer, CurrentTarget);
 }
 
