@@ -47,7 +47,7 @@ static void FillPool() {
         b->y = 20 + (i * 53) % 440;
         b->angle = i * 0.1;
         b->speed = 0.01;
-        b->noCollide = b->kind == 9 || b->kind == 15;  // big ones would end the pass at once
+        b->noCollide = b->kind == 9 || b->kind == 15; // big ones would end the pass at once
     }
 }
 

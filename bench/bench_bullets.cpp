@@ -35,9 +35,10 @@ static void BM_EnemyShotStepFull(benchmark::State& state) {
     FillAllGroups();
     auto started = std::chrono::steady_clock::now();
     for (auto _ : state) EnemyShotStep();
-    double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started)
-                    .count() /
-                (double)state.iterations();
+    double ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started)
+            .count() /
+        (double)state.iterations();
     state.counters["ms_per_frame"] = ms;
     state.counters["budget_pct"] = ms / FrameBudgetMs * 100;
 }

@@ -35,7 +35,7 @@ static void BM_CollisionPassWorstLoad(benchmark::State& state) {
     Player = PlayerRecord{};
     Player.x = 224;
     Player.y = 300;
-    Player.invincible = 1;  // touches remove bullets but never end the pass early
+    Player.invincible = 1; // touches remove bullets but never end the pass early
     CurrentStage = 0;
     Difficulty = 1;
     double total = 0;
@@ -55,8 +55,9 @@ static void BM_CollisionPassWorstLoad(benchmark::State& state) {
         state.ResumeTiming();
         auto started = std::chrono::steady_clock::now();
         CollisionPass();
-        total += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started)
-                     .count();
+        total +=
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started)
+                .count();
     }
     double ms = total / (double)state.iterations();
     state.counters["ms_per_frame"] = ms;

@@ -62,9 +62,15 @@ static void DrawSprites(benchmark::State& state, int plain, double angleStep) {
 
 static const double AngleStep = 0.0731;
 
-static void BM_SpritePath(benchmark::State& state) { DrawSprites(state, 0, AngleStep); }
-static void BM_PlainRotatedCopies(benchmark::State& state) { DrawSprites(state, 1, AngleStep); }
-static void BM_UnrotatedCopies(benchmark::State& state) { DrawSprites(state, 0, 0.0); }
+static void BM_SpritePath(benchmark::State& state) {
+    DrawSprites(state, 0, AngleStep);
+}
+static void BM_PlainRotatedCopies(benchmark::State& state) {
+    DrawSprites(state, 1, AngleStep);
+}
+static void BM_UnrotatedCopies(benchmark::State& state) {
+    DrawSprites(state, 0, 0.0);
+}
 
 BENCHMARK(BM_SpritePath)->Arg(5000)->Arg(35000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainRotatedCopies)->Arg(5000)->Arg(35000)->Unit(benchmark::kMillisecond);

@@ -19,6 +19,11 @@ class InTempFolder : public ::testing::Test {
         ASSERT_NE(getcwd(here, sizeof here), nullptr);
         previous = here;
         ASSERT_EQ(chdir(folder.c_str()), 0);
+        // The generated data of the build, read-only, under the usual name.
+        std::string data = previous + "/dat";
+        if (access(data.c_str(), F_OK) == 0) {
+            ASSERT_EQ(symlink(data.c_str(), "dat"), 0);
+        }
     }
     void TearDown() override {
         ASSERT_EQ(chdir(previous.c_str()), 0);

@@ -23,7 +23,6 @@
 
 namespace {
 
-
 constexpr int kMixChunk = 1024;
 
 // Left counts up, right counts down, so every mixed frame tells which source frame it was.

@@ -5,7 +5,7 @@
 #include <vector>
 
 using Bytes = std::vector<uint8_t>;
-using SampleAt = std::function<int(int64_t frame, int channel)>;  // 16-bit sample values
+using SampleAt = std::function<int(int64_t frame, int channel)>; // 16-bit sample values
 
 inline void Put16(Bytes& out, int value) {
     out.push_back((uint8_t)(value & 255));

@@ -1,103 +1,103 @@
-// A plain drawing of the play screen: the field, the player, its shots and the bomb circles,
-// enough to see play until the full layered drawing takes its place.
+// The play screen, layer by layer. Later layers cover earlier ones; the HUD's opaque frame
+// covers whatever strays outside the play field, so the field needs no clip of its own.
 #include "draw/play_draw.h"
 
-#include "boss/barrage.h"
-#include "bullet/bullet.h"
-#include "draw/shake.h"
-#include "enemy/enemy.h"
-#include "platform/platform.h"
+#include "draw/backgrounds.h"
+#include "draw/draw_kit.h"
+#include "draw/layers.h"
+#include "draw/warning_banner.h"
 #include "player/bomb.h"
 #include "player/player.h"
-#include "player/shots.h"
+#include "shell/assets.h"
 #include "shell/image_catalogue.h"
+#include "shell/mainloop.h"
+#include "shell/stage_flow.h"
 
-#include <cmath>
+int32_t DimTimer;
 
-static void DrawShots(const PlayerShot* shots, uint32_t colour, int radius) {
-    for (int i = 0; i < PLAYER_SHOTS; i++)
-        if (shots[i].active)
-            DrawCircle((int)shots[i].x + ShakeOffsetX, (int)shots[i].y + ShakeOffsetY, radius,
-                       colour, 1);
+enum { DIM_LEVEL = 75, DIM_FALL_UNTIL = 60, DIM_RISE_FROM = 200, DIM_FRAMES = 260 };
+
+static int InHitWindow() {
+    return Player.state == PlayerHit;
 }
 
-static void DrawPlayerLayer() {
-    RespawnStep();
-    int x = (int)Player.x + ShakeOffsetX, y = (int)Player.y + ShakeOffsetY;
-    uint32_t body =
-        Player.form == NormalForm ? PackColour(240, 120, 160) : PackColour(120, 200, 255);
-    if (Player.state == PlayerHit) body = PackColour(0, 255, 255);
-    if (Player.state != PlayerDying) DrawCircle(x, y, 10, body, 1);
-    DrawCircle(x, y, 3, PackColour(255, 255, 255), 1);
-}
-
-static void DrawBombCircles() {
-    if (!PlayerBomb.active) return;
-    for (const BombCircle& circle : PlayerBomb.circles) {
-        if (!circle.active) continue;
-        SetBlend(BLEND_ADD, circle.alpha < 0 ? 0 : circle.alpha);
-        DrawCircle((int)circle.x + ShakeOffsetX, (int)circle.y + ShakeOffsetY,
-                   (int)(40 * circle.scale), PackColour(255, 200, 120), 0);
-    }
-    SetBlend(BLEND_NONE, 255);
-}
-
-static void DrawEnemies() {
-    for (const Enemy& e : Enemies) {
-        if (e.kind != ENEMY_ORDINARY) continue;
-        int set = e.sizeClass >= 0 && e.sizeClass < ENEMY_SETS ? e.sizeClass : 0;
-        int tile = set == 2 ? 0 : e.facing * 3 + 1;
-        if (EnemyImages[set][tile])
-            DrawImageCentred(e.x + ShakeOffsetX, e.y + ShakeOffsetY, 1, 0, EnemyImages[set][tile],
-                             1, 0);
-        else
-            DrawBox((int)e.x - 12 + ShakeOffsetX, (int)e.y - 12 + ShakeOffsetY,
-                    (int)e.x + 12 + ShakeOffsetX, (int)e.y + 12 + ShakeOffsetY,
-                    PackColour(200, 80, 80), 1);
+// Runs twice per frame, so the bomb's darkening falls, holds and rises over 130 frames.
+static void DimPoint() {
+    if (InHitWindow()) Brightness(DIM_LEVEL);
+    if (DimTimer <= 0) return;
+    int a = DimTimer, level = DIM_LEVEL;
+    if (a < DIM_FALL_UNTIL)
+        level = 255 - 3 * a;
+    else if (a >= DIM_RISE_FROM && a <= DIM_FRAMES)
+        level = 5 * a - 925;
+    Brightness(level);
+    if (++DimTimer >= DIM_FRAMES) {
+        DimTimer = 0;
+        FullBrightness();
     }
 }
 
-static void DrawBulletRecord(const Bullet& b) {
-    int image = b.kind >= 0 && b.kind < BULLET_KINDS && b.colour >= 0 && b.colour < BULLET_COLOURS
-                    ? BulletImages[b.kind][b.colour]
-                    : 0;
-    double x = b.x + ShakeOffsetX, y = b.y + ShakeOffsetY;
-    if (image)
-        DrawImageCentred(x, y, 1, b.angle + M_PI / 2, image, 1, 0);
-    else
-        DrawCircle((int)x, (int)y, 4, PackColour(255, 80, 200), 1);
+static void UndoDim() {
+    if (InHitWindow() || DimTimer > 0) FullBrightness();
 }
 
-static void DrawEnemyBullets() {
-    SetFiltering(FILTER_BILINEAR);
-    for (const ShotGroup& group : ShotGroups) {
-        if (group.state == GROUP_FREE) continue;
-        for (int i = 0; i <= group.used && i < GROUP_BULLETS; i++)
-            if (group.bullets[i].active) DrawBulletRecord(group.bullets[i]);
-    }
-    if (BossBulletPool.active)
-        for (int i = 0; i < BossBulletPool.used; i++)
-            if (BossBulletPool.bullets[i].active) DrawBulletRecord(BossBulletPool.bullets[i]);
-    SetFiltering(FILTER_NEAREST);
+// The item border line, shown at the start of each stage; owned shop items lower it.
+void DrawBorderLineMarker() {
+    int f = StageFrame;
+    if (f < 31 || f > 270) return;
+    enum { FIRST_GEM = 2, SECOND_GEM = 3 };
+    int line = 140 + 40 * ItemEffective(FIRST_GEM) + 40 * ItemEffective(SECOND_GEM);
+    int alpha = f < 60 ? (int)(8.5 * (f - 30)) : f > 239 ? (int)(255 - 8.5 * (f - 240)) : 255;
+    SetBlend(BLEND_ALPHA, alpha);
+    DrawImage(ShakenX(PLAY_LEFT), ShakenY(line - 17), ImageHandles[IMG_BOARD], 1);
+    BlendOff();
 }
 
-static void DrawBoss() {
-    const Enemy& boss = Enemies[BOSS_SLOT];
-    if (boss.kind != ENEMY_BOSS || boss.blinkMode == 1) return;
-    DrawCircle((int)boss.x + ShakeOffsetX, (int)boss.y + ShakeOffsetY, 24, PackColour(90, 160, 230),
-               1);
+void DrawStageNamePlate() {
+    enum { LAST_STAGE = 6, BONUS_STAGE = 7 };
+    if (CurrentStage == BONUS_STAGE) return;
+    // Looked at from s - 298 to s + 300; its fade keeps it unseen before s - 60.
+    int f = StageFrame, s = CurrentStage == LAST_STAGE ? 650 : 400;
+    if (f < s - 298 || f > s + 300) return;
+    int alpha = f < s + 60     ? (int)(4.25 * (f - s + 60))
+                : f >= s + 240 ? (int)(255 - 4.25 * (f - s - 240))
+                               : 255;
+    SetBlend(BLEND_ALPHA, alpha);
+    DrawImage(ShakenX(163), 15, StageImages[STAGE_SUBJECT], 1);
+    BlendOff();
 }
 
 void DrawPlayFrame() {
     ShakeStep();
-    SetClip(32, 16, 416, 464);
-    DrawBox(32, 16, 416, 464, PackColour(16, 24, 40), 1);
+    if (PlayerBomb.active && PlayerBomb.frame == 1) DimTimer = 1;
+    DimPoint();
+    // The stage talk step and the boss talk step come here, once the talk scenes exist.
+    DrawBackground();
+    if (!LowSpecMode) DrawFallingLeaves();
+    UndoDim();
+    DrawHitWindowRing();
+    DrawBossSatellites();
+    if (!LowSpecMode) DrawFormChangeBurst();
     DrawEnemies();
     DrawBoss();
+    if (Player.beam) DrawSlowFireColumn();
     DrawPlayerLayer();
-    DrawEnemyBullets();
-    DrawShots(StraightShots, PackColour(255, 240, 160), 3);
-    DrawShots(HomingShots, PackColour(160, 255, 160), 4);
-    DrawBombCircles();
-    ResetClip();
+    DrawVanishEffects();
+    if (!LowSpecMode) DrawChargeSparks();
+    SpawnWarningLayer();
+    DrawBulletLayer();
+    DrawPointSparkles();
+    DrawHitboxMarker();
+    DimPoint();
+    DrawItems();
+    DrawSparksAndGauges();
+    UndoDim();
+    if (WarningBanner.active) DrawWarningBanner();
+    if (PlayerBomb.active) DrawBombPresentation();
+    DrawHud();
+    // The stage talk overlay and the boss talk overlay come here, once the talk scenes exist.
+    DrawBorderLineMarker();
+    DrawStageNamePlate();
+    if (ReplayPlayback)
+        DrawTextF(420, 465, Colours[COLOUR_WHITE], FontHandles[FONT_14_2], "F1 key:Back to Menu");
 }

@@ -2,6 +2,7 @@
 #include "shell/image_catalogue.h"
 
 #include "draw/backgrounds.h"
+#include "draw/hud.h"
 #include "platform/platform.h"
 #include "shell/assets.h"
 #include "shell/config.h"
@@ -137,6 +138,7 @@ static const ImageLoad ImageLoads[] = {
     CUT("dat/img/enemy/2.png", EnemyImages[2], 1, 1, 1, 42, 42, 0),
     CUT("dat/img/enemy/3.png", EnemyImages[3], 9, 3, 3, 32, 32, STEP),
     CUT("dat/img/enemy/hit_effect.png", HitEffectImages, 5, 5, 1, 140, 140, 0),
+    CUT("dat/img/num/1.png", BossTimerDigits, 10, 11, 1, 15, 19, 0),
     CUT("dat/img/num/2.png", DigitImages, 10, 10, 1, 16, 18, STEP),
     CUT("dat/img/item/p0.png", ItemImages[0], 2, 2, 1, 35, 35, 0),
     CUT("dat/img/item/p1.png", ItemImages[1], 2, 2, 1, 35, 35, 0),

@@ -1,5 +1,8 @@
 #include "shell/modes.h"
 
+#include "frontend/menu.h"
+#include "frontend/title.h"
+
 #include "shell/assets.h"
 #include "shell/mainloop.h"
 #include "shell/play_frame.h"
@@ -15,8 +18,8 @@ static struct {
     ModeHandler handler;
 } ModeHandlers[] = {
     {Loading, LoadingScreen},
-    {Title, nullptr},
-    {MainMenu, nullptr},
+    {Title, TitleScreen},
+    {MainMenu, MainMenuScreen},
     {VillageLoad, VillageLoadHandler},
     {Village, nullptr},
     {ExtraOpening, nullptr},

@@ -5,8 +5,10 @@
 #include "combat/collision.h"
 #include "combat/result.h"
 #include "draw/dialogue.h"
+#include "draw/effects.h"
 #include "draw/music.h"
 #include "draw/play_draw.h"
+#include "draw/warning_banner.h"
 #include "enemy/enemy.h"
 #include "enemy/schedule.h"
 #include "frontend/pause.h"
@@ -47,12 +49,18 @@ static void GameplaySteps() {
     EnemyShotStep();
     Checkpoint();
     PlayerActionStep();
+    FormChangeStep();
     Checkpoint();
     BossStep();
     Checkpoint();
     CollisionPass();
     Checkpoint();
-    Checkpoint(); // effect lists
+    AmbientStep();
+    PointSparkleStep();
+    ChargeStep();
+    VanishStep();
+    Checkpoint();
+    WarningBannerStep();
     StepScreenEffect();
     if (TalkState != 0) BossTalkStep();
     DrawPlayFrame();
@@ -64,7 +72,9 @@ static void GameplaySteps() {
 
 void PlayFrame() {
     if (ContinueTimer == 0 && PauseTimer == 0) GameplaySteps();
+    if (ContinueTimer > 0) ContinueStep();
     ToggleStep();
+    if (ResultTimer == 0) PauseStep();
     ResultBoard();
     HelpPanelStep();
     // The stage clock stands still during a boss fight, a pause and the continue screen.

@@ -48,6 +48,8 @@ static int NewRunStage(int stage) {
 }
 
 static void ShowLoadingLogo() {
+    // The title lets the logo go; the stage's loading picture brings it back.
+    if (!LogoImage) LogoImage = LoadImage("dat/img/menu/logo1.png");
     ClearDrawTarget();
     DrawImage(200, 400, LogoImage, 1);
     PresentScreen();

@@ -9,7 +9,7 @@ enum { SCHEDULE_STAGES = 7, MAX_SCHEDULE_BYTES = 1 << 20 };
 
 static int CopyFile(const char* from, const char* to) {
     FILE* f = fopen(from, "rb");
-    if (!f) return 0;  // a stage without its file simply has no enemies
+    if (!f) return 0; // a stage without its file simply has no enemies
     static char bytes[MAX_SCHEDULE_BYTES];
     size_t size = fread(bytes, 1, sizeof bytes, f);
     int tooBig = !feof(f);

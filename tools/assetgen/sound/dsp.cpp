@@ -4,7 +4,9 @@
 
 static const double TWO_PI = 6.283185307179586;
 
-void SeedNoise(NoiseSource* noise, uint32_t seed) { noise->state = seed ? seed : 0x9e3779b9u; }
+void SeedNoise(NoiseSource* noise, uint32_t seed) {
+    noise->state = seed ? seed : 0x9e3779b9u;
+}
 
 uint32_t NextNoiseBits(NoiseSource* noise) {
     uint32_t x = noise->state;
@@ -26,11 +28,11 @@ void TuneBiquad(Biquad* filter, int kind, float hertz, float q) {
     double alpha = sin(w) / (2.0 * (q > 0.05f ? q : 0.05f));
     double c = cos(w);
     double b0, b1, b2;
-    if (kind == FILTER_LOWPASS) {
+    if (kind == BIQUAD_LOWPASS) {
         b0 = (1.0 - c) / 2.0;
         b1 = 1.0 - c;
         b2 = b0;
-    } else if (kind == FILTER_HIGHPASS) {
+    } else if (kind == BIQUAD_HIGHPASS) {
         b0 = (1.0 + c) / 2.0;
         b1 = -(1.0 + c);
         b2 = b0;
@@ -57,7 +59,9 @@ float RunBiquad(Biquad* filter, float x) {
     return y;
 }
 
-float SineAt(double phase) { return (float)sin(TWO_PI * phase); }
+float SineAt(double phase) {
+    return (float)sin(TWO_PI * phase);
+}
 
 float TriangleAt(double phase) {
     double p = phase - floor(phase);
@@ -95,9 +99,13 @@ double Glide(double from, double to, double progress) {
     return from * pow(to / from, progress);
 }
 
-double DecibelsToGain(double decibels) { return pow(10.0, decibels / 20.0); }
+double DecibelsToGain(double decibels) {
+    return pow(10.0, decibels / 20.0);
+}
 
-double GainToDecibels(double gain) { return gain > 1e-9 ? 20.0 * log10(gain) : -180.0; }
+double GainToDecibels(double gain) {
+    return gain > 1e-9 ? 20.0 * log10(gain) : -180.0;
+}
 
 double MixerVolumeDecibels(int volume) {
     double share = volume / 255.0;
@@ -141,11 +149,11 @@ static void FilterSamples(float* samples, size_t count, int kind, float hertz) {
 }
 
 void HighpassSamples(float* samples, size_t count, float hertz) {
-    FilterSamples(samples, count, FILTER_HIGHPASS, hertz);
+    FilterSamples(samples, count, BIQUAD_HIGHPASS, hertz);
 }
 
 void LowpassSamples(float* samples, size_t count, float hertz) {
-    FilterSamples(samples, count, FILTER_LOWPASS, hertz);
+    FilterSamples(samples, count, BIQUAD_LOWPASS, hertz);
 }
 
 static void Ramp(float* samples, size_t frames, int channels, size_t rampFrames, int rising) {
@@ -176,7 +184,7 @@ void AddPluckedString(std::vector<float>* out, size_t startFrame, float hertz, f
     if (length < 2 || length >= MAX_DELAY || startFrame >= out->size()) return;
     float fraction = (float)(length + 0.5 - period);
     Biquad tone = {};
-    TuneBiquad(&tone, FILTER_LOWPASS, 400.0f + brightness * 9000.0f, 0.7071f);
+    TuneBiquad(&tone, BIQUAD_LOWPASS, 400.0f + brightness * 9000.0f, 0.7071f);
     for (int i = 0; i < length; i++) line[i] = RunBiquad(&tone, NextNoise(noise));
     double loopGain = pow(0.001, 1.0 / (decaySeconds * hertz));
     size_t frames = (size_t)((decaySeconds + 0.05f) * SOUND_RATE);

@@ -15,7 +15,7 @@ void SeedNoise(NoiseSource* noise, uint32_t seed);
 float NextNoise(NoiseSource* noise); // white, -1..1
 uint32_t NextNoiseBits(NoiseSource* noise);
 
-enum FilterKind { FILTER_LOWPASS, FILTER_HIGHPASS, FILTER_BANDPASS };
+enum BiquadKind { BIQUAD_LOWPASS, BIQUAD_HIGHPASS, BIQUAD_BANDPASS };
 
 // A two-pole filter (RBJ cookbook shapes), retuned freely between samples.
 struct Biquad {

@@ -26,21 +26,24 @@ enum { MAX_PIECES = 200, MAX_WORKERS = 2, MAX_FOLDER_DEPTH = 2 };
 
 static const char* const SOUNDFONT = "/usr/share/sounds/sf2/FluidR3_GM.sf2";
 // Part of every piece's cache key: raise it whenever rendering or encoding changes.
-static const char* const RENDERER_VERSION = "music-renderer 1";
+static const char* const RENDERER_VERSION = "music-renderer 3";
 static const char* const SCORE_EXTENSION = ".mml";
 
+namespace {
 struct Piece {
     std::string name; // relative to content/music/, without the extension
-    int rendered, failed;
-    std::string report;
+    std::vector<char> score;
+    char key[32]; // what the output is made from; kept beside it
+    int upToDate, rendered, failed;
+    std::string report, note; // printed in order once all workers are done
 };
 
 struct MusicJob {
     const AssetgenOptions* options;
     std::vector<Piece>* pieces;
     std::atomic<size_t> next;
-    long long soundfontBytes;
 };
+} // namespace
 
 static uint64_t Fnv1a(uint64_t hash, const void* data, size_t size) {
     const uint8_t* bytes = (const uint8_t*)data;
@@ -68,8 +71,13 @@ static int FindScores(const std::string& root, const std::string& relative, int 
         if (S_ISDIR(info.st_mode) && depth < MAX_FOLDER_DEPTH) {
             failed |= FindScores(root, name, depth + 1, pieces);
         } else if (S_ISREG(info.st_mode) && EndsWith(entry->d_name, SCORE_EXTENSION)) {
-            if (pieces->size() == MAX_PIECES) failed = 1;
-            else pieces->push_back({name.substr(0, name.size() - strlen(SCORE_EXTENSION)), 0, 0, ""});
+            if (pieces->size() == MAX_PIECES)
+                failed = 1;
+            else {
+                Piece piece = {};
+                piece.name = name.substr(0, name.size() - strlen(SCORE_EXTENSION));
+                pieces->push_back(piece);
+            }
         }
     }
     closedir(directory);
@@ -111,23 +119,35 @@ static void Report(Piece* piece, const char* format, ...) {
     piece->report = line;
 }
 
-static void MakePiece(MusicJob* job, Piece* piece) {
-    const char* out = job->options->out;
-    std::string scorePath = std::string(job->options->content) + "/music/" + piece->name + SCORE_EXTENSION;
-    std::string oggPath = std::string(out) + "/music/" + piece->name + ".ogg";
-    std::string keyPath = KeyPath(out, piece->name);
-    std::vector<char> text;
-    if (ReadWhole(scorePath.c_str(), &text, MAX_SCORE_BYTES) != 0) {
+static std::string OggPath(const char* out, const Piece* piece) {
+    return std::string(out) + "/music/" + piece->name + ".ogg";
+}
+
+static std::string ScorePath(const AssetgenOptions* options, const Piece* piece) {
+    return std::string(options->content) + "/music/" + piece->name + SCORE_EXTENSION;
+}
+
+// Reads the score and decides whether the piece must be rendered again.
+static void CheckPiece(const AssetgenOptions* options, long long soundfontBytes, Piece* piece) {
+    std::string scorePath = ScorePath(options, piece);
+    if (ReadWhole(scorePath.c_str(), &piece->score, MAX_SCORE_BYTES) != 0) {
         piece->failed = 1;
-        return Report(piece, "cannot read %s (or it is over %d bytes)", scorePath.c_str(), MAX_SCORE_BYTES);
+        return Report(piece, "cannot read %s (or it is over %d bytes)", scorePath.c_str(),
+                      MAX_SCORE_BYTES);
     }
     uint64_t hash = Fnv1a(14695981039346656037ull, RENDERER_VERSION, strlen(RENDERER_VERSION));
-    hash = Fnv1a(hash, &job->soundfontBytes, sizeof job->soundfontBytes);
-    hash = Fnv1a(hash, text.data(), text.size());
-    char key[32];
-    snprintf(key, sizeof key, "%016llx", (unsigned long long)hash);
-    if (UpToDate(oggPath, keyPath, key)) return;
+    hash = Fnv1a(hash, &soundfontBytes, sizeof soundfontBytes);
+    hash = Fnv1a(hash, piece->score.data(), piece->score.size());
+    snprintf(piece->key, sizeof piece->key, "%016llx", (unsigned long long)hash);
+    piece->upToDate =
+        UpToDate(OggPath(options->out, piece), KeyPath(options->out, piece->name), piece->key);
+}
 
+static void MakePiece(const AssetgenOptions* options, Piece* piece) {
+    std::string scorePath = ScorePath(options, piece);
+    std::string oggPath = OggPath(options->out, piece);
+    std::string keyPath = KeyPath(options->out, piece->name);
+    const std::vector<char>& text = piece->score;
     auto started = std::chrono::steady_clock::now();
     Score score;
     char error[256];
@@ -135,29 +155,42 @@ static void MakePiece(MusicJob* job, Piece* piece) {
         piece->failed = 1;
         return Report(piece, "%s: %s", scorePath.c_str(), error);
     }
+    int section;
+    int shortTrack = FindShortTrack(&score, &section);
+    if (shortTrack >= 0)
+        piece->note = scorePath + ": note: track " + score.tracks[shortTrack].name +
+                      " stops a bar or more before the end of its " +
+                      (section == SCORE_INTRO ? "[intro]" : "[body]");
     RenderedMusic music;
     std::vector<uint8_t> encoded;
-    uint32_t serial = (uint32_t)Fnv1a(14695981039346656037ull, piece->name.data(), piece->name.size());
+    uint32_t serial =
+        (uint32_t)Fnv1a(14695981039346656037ull, piece->name.data(), piece->name.size());
     if (RenderScore(&score, SOUNDFONT, &music) != 0 ||
         EncodeVorbis(music.samples.data(), music.frames, 2, serial, &encoded) != 0 ||
         WriteIfChanged(oggPath.c_str(), encoded.data(), encoded.size()) != 0 ||
-        WriteIfChanged(keyPath.c_str(), key, strlen(key)) != 0) {
+        WriteIfChanged(keyPath.c_str(), piece->key, strlen(piece->key)) != 0) {
         piece->failed = 1;
         return Report(piece, "%s: rendering or writing failed", piece->name.c_str());
     }
     piece->rendered = 1;
-    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    Report(piece, "%-10s %6.1f s  loop %7.3f s  peak %5.1f dB  loudness %5.1f dB%s  (%.1f s)",
-           piece->name.c_str(), (double)music.frames / SOUND_RATE,
-           score.form == FORM_LOOP ? (double)music.loopStartFrame / SOUND_RATE : -1.0,
-           music.peakDb, music.loudnessDb, music.limitedDb > 0.0 ? "  limited" : "", seconds);
+    double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    char form[32];
+    if (score.form == SCORE_LOOP)
+        snprintf(form, sizeof form, "loops from %.3f s", (double)music.loopStartFrame / SOUND_RATE);
+    else
+        snprintf(form, sizeof form, "played once");
+    Report(piece, "%-10s %6.1f s, %-20s peak %5.1f dB, loudness %5.1f dB%s (%.1f s)",
+           piece->name.c_str(), (double)music.frames / SOUND_RATE, form, music.peakDb,
+           music.loudnessDb, music.limitedDb > 0.0 ? ", turned down to fit" : "", seconds);
 }
 
 static void Work(MusicJob* job) {
     for (;;) {
         size_t index = job->next.fetch_add(1);
         if (index >= job->pieces->size()) return;
-        MakePiece(job, &(*job->pieces)[index]);
+        Piece* piece = &(*job->pieces)[index];
+        if (!piece->upToDate && !piece->failed) MakePiece(job->options, piece);
     }
 }
 
@@ -173,28 +206,41 @@ int GenerateMusic(const AssetgenOptions* options, int* written, int* rendered) {
         fprintf(stderr, "assetgen: cannot list the scores in %s\n", root.c_str());
         return 1;
     }
-    std::sort(pieces.begin(), pieces.end(), [](const Piece& a, const Piece& b) { return a.name < b.name; });
+    std::sort(pieces.begin(), pieces.end(),
+              [](const Piece& a, const Piece& b) { return a.name < b.name; });
     // Folders first, so the workers never race to create the same one.
     for (const Piece& piece : pieces) {
         std::string path = std::string(options->out) + "/music/" + piece.name;
         path.resize(path.rfind('/'));
         if (MakeFolders(path.c_str()) != 0) return 1;
     }
-    MusicJob job;
-    job.options = options;
-    job.pieces = &pieces;
-    job.next = 0;
-    job.soundfontBytes = (long long)soundfont.st_size;
-    unsigned cores = std::thread::hardware_concurrency();
-    int workers = cores >= MAX_WORKERS ? MAX_WORKERS : 1;
-    std::vector<std::thread> threads;
-    for (int i = 1; i < workers; i++) threads.emplace_back(Work, &job);
-    Work(&job);
-    for (std::thread& thread : threads) thread.join();
+    size_t stale = 0;
+    for (Piece& piece : pieces) {
+        CheckPiece(options, (long long)soundfont.st_size, &piece);
+        stale += !piece.upToDate && !piece.failed;
+    }
+    if (stale > 0) {
+        if (OpenSynthesiser(SOUNDFONT) != 0) {
+            fprintf(stderr, "assetgen: FluidSynth cannot load %s\n", SOUNDFONT);
+            return 1;
+        }
+        MusicJob job;
+        job.options = options;
+        job.pieces = &pieces;
+        job.next = 0;
+        unsigned cores = std::thread::hardware_concurrency();
+        int workers = cores >= MAX_WORKERS && stale > 1 ? MAX_WORKERS : 1;
+        std::vector<std::thread> threads;
+        for (int i = 1; i < workers; i++) threads.emplace_back(Work, &job);
+        Work(&job);
+        for (std::thread& thread : threads) thread.join();
+        CloseSynthesiser();
+    }
     int failed = 0;
     for (const Piece& piece : pieces) {
         if (piece.failed || piece.rendered)
             fprintf(piece.failed ? stderr : stdout, "  music %s\n", piece.report.c_str());
+        if (!piece.note.empty()) fprintf(stderr, "assetgen: %s\n", piece.note.c_str());
         failed |= piece.failed;
         *written += !piece.failed;
         *rendered += piece.rendered;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 enum {
     RENDER_CHUNK = 4096,
@@ -15,16 +16,19 @@ enum {
     CONTROLLER_REVERB = 91,
     CONTROLLER_CHORUS = 93,
     DRUM_BANK = 128,
+    POLYPHONY = 256,
 };
 static const double SYNTH_GAIN = 1.0;
 static const double PEAK_CEILING_DB = -1.5; // Vorbis can overshoot the source peak slightly
 static const double REVERB_DAMPING = 0.35, REVERB_WIDTH = 0.9, REVERB_LEVEL = 0.75;
+static const double INTRO_HANDOVER_SECONDS = 0.04; // the intro's fade just before the loop point
 
+namespace {
 enum EventKind { EVENT_CONTROL, EVENT_NOTE_OFF, EVENT_NOTE_ON }; // order at equal frames
 
 struct SynthEvent {
     int64_t frame;
-    uint8_t kind, channel, a, b;
+    uint8_t kind, channel, data1, data2; // key and velocity, or controller and value
 };
 
 struct Timing {
@@ -32,6 +36,7 @@ struct Timing {
     int64_t loopFrame; // the intro's end, exact when a loop point is given
     int64_t introTicks;
 };
+} // namespace
 
 static int64_t FrameOfTick(const Timing* timing, int64_t tick) {
     if (tick == timing->introTicks && timing->loopFrame > 0) return timing->loopFrame;
@@ -40,7 +45,7 @@ static int64_t FrameOfTick(const Timing* timing, int64_t tick) {
 
 static Timing TimingOf(const Score* score) {
     Timing timing = {};
-    timing.introTicks = score->sectionTicks[SECTION_INTRO];
+    timing.introTicks = score->sectionTicks[SCORE_INTRO];
     if (score->loopAtMs > 0) {
         timing.loopFrame = (int64_t)score->loopAtMs * SOUND_RATE / 1000;
         timing.framesPerTick = (double)timing.loopFrame / (double)timing.introTicks;
@@ -50,18 +55,26 @@ static Timing TimingOf(const Score* score) {
     return timing;
 }
 
-static std::vector<SynthEvent> EventsOf(const Score* score, const Timing* timing) {
+// The events of the notes that start in [firstTick, lastTick), with their note-offs, moved
+// earlier by shift frames. Controller changes from before firstTick happen at once, so that an
+// instrument chosen earlier carries on.
+static std::vector<SynthEvent> EventsOf(const Score* score, const Timing* timing, int64_t firstTick,
+                                        int64_t lastTick, int64_t shift) {
     std::vector<SynthEvent> events;
     events.reserve(score->notes.size() * 2 + score->controls.size());
     for (const ScoreNote& note : score->notes) {
-        int64_t on = FrameOfTick(timing, note.tick);
-        int64_t off = FrameOfTick(timing, note.tick + note.length);
+        if (note.tick < firstTick || note.tick >= lastTick) continue;
+        int64_t on = FrameOfTick(timing, note.tick) - shift;
+        int64_t off = FrameOfTick(timing, note.tick + note.length) - shift;
         events.push_back({on, EVENT_NOTE_ON, note.channel, note.key, note.velocity});
         events.push_back({off > on ? off : on + 1, EVENT_NOTE_OFF, note.channel, note.key, 0});
     }
-    for (const ScoreControl& control : score->controls)
-        events.push_back({FrameOfTick(timing, control.tick), EVENT_CONTROL, control.channel,
-                          control.controller, control.value});
+    for (const ScoreControl& control : score->controls) {
+        if (control.tick >= lastTick) continue;
+        int64_t frame = std::max<int64_t>(FrameOfTick(timing, control.tick) - shift, 0);
+        events.push_back(
+            {frame, EVENT_CONTROL, control.channel, control.controller, control.value});
+    }
     std::stable_sort(events.begin(), events.end(), [](const SynthEvent& x, const SynthEvent& y) {
         return x.frame != y.frame ? x.frame < y.frame : x.kind < y.kind;
     });
@@ -75,7 +88,8 @@ static void SetUpChannels(fluid_synth_t* synth, const Score* score) {
     fluid_synth_set_reverb_group_level(synth, -1, REVERB_LEVEL);
     for (int i = 0; i < score->trackCount; i++) {
         const ScoreTrack* track = &score->tracks[i];
-        if (track->channel == DRUM_CHANNEL) fluid_synth_bank_select(synth, track->channel, DRUM_BANK);
+        if (track->channel == DRUM_CHANNEL)
+            fluid_synth_bank_select(synth, track->channel, DRUM_BANK);
         fluid_synth_program_change(synth, track->channel, track->program);
         fluid_synth_cc(synth, track->channel, CONTROLLER_VOLUME, track->volume);
         fluid_synth_cc(synth, track->channel, CONTROLLER_PAN, track->pan);
@@ -86,10 +100,14 @@ static void SetUpChannels(fluid_synth_t* synth, const Score* score) {
 }
 
 static void Apply(fluid_synth_t* synth, const SynthEvent* event) {
-    if (event->kind == EVENT_NOTE_ON) fluid_synth_noteon(synth, event->channel, event->a, event->b);
-    else if (event->kind == EVENT_NOTE_OFF) fluid_synth_noteoff(synth, event->channel, event->a);
-    else if (event->a == CONTROL_PROGRAM) fluid_synth_program_change(synth, event->channel, event->b);
-    else fluid_synth_cc(synth, event->channel, event->a, event->b);
+    if (event->kind == EVENT_NOTE_ON)
+        fluid_synth_noteon(synth, event->channel, event->data1, event->data2);
+    else if (event->kind == EVENT_NOTE_OFF)
+        fluid_synth_noteoff(synth, event->channel, event->data1);
+    else if (event->data1 == SCORE_PROGRAM_CHANGE)
+        fluid_synth_program_change(synth, event->channel, event->data2);
+    else
+        fluid_synth_cc(synth, event->channel, event->data1, event->data2);
 }
 
 // Runs the synthesiser from frame `from` to `to`, into separate left and right buffers.
@@ -101,30 +119,77 @@ static void RenderSpan(fluid_synth_t* synth, float* left, float* right, int64_t 
     }
 }
 
-static int Perform(const Score* score, const char* soundfont, const std::vector<SynthEvent>& events,
-                   std::vector<float>* left, std::vector<float>* right) {
-    fluid_settings_t* settings = new_fluid_settings();
-    if (!settings) return -1;
-    fluid_settings_setnum(settings, "synth.sample-rate", SOUND_RATE);
-    fluid_settings_setnum(settings, "synth.gain", SYNTH_GAIN);
-    fluid_settings_setint(settings, "synth.polyphony", 256);
-    fluid_settings_setint(settings, "synth.dynamic-sample-loading", 1); // read only the presets used
-    fluid_synth_t* synth = new_fluid_synth(settings);
-    int failed = !synth || fluid_synth_sfload(synth, soundfont, 1) == FLUID_FAILED;
-    if (!failed) {
-        SetUpChannels(synth, score);
-        int64_t at = 0;
-        for (const SynthEvent& event : events) {
-            int64_t until = std::min<int64_t>(event.frame, (int64_t)left->size());
-            RenderSpan(synth, left->data(), right->data(), at, until);
-            at = until;
-            Apply(synth, &event);
-        }
-        RenderSpan(synth, left->data(), right->data(), at, (int64_t)left->size());
+namespace {
+struct Synthesiser {
+    fluid_settings_t* settings;
+    fluid_synth_t* synth;
+};
+} // namespace
+
+static void CloseSynth(Synthesiser* synthesiser) {
+    if (synthesiser->synth) delete_fluid_synth(synthesiser->synth);
+    if (synthesiser->settings) delete_fluid_settings(synthesiser->settings);
+    *synthesiser = {};
+}
+
+static int OpenSynth(Synthesiser* synthesiser, const char* soundfont) {
+    *synthesiser = {};
+    synthesiser->settings = new_fluid_settings();
+    if (!synthesiser->settings) return -1;
+    fluid_settings_setnum(synthesiser->settings, "synth.sample-rate", SOUND_RATE);
+    fluid_settings_setnum(synthesiser->settings, "synth.gain", SYNTH_GAIN);
+    fluid_settings_setint(synthesiser->settings, "synth.polyphony", POLYPHONY);
+    synthesiser->synth = new_fluid_synth(synthesiser->settings);
+    if (!synthesiser->synth ||
+        fluid_synth_sfload(synthesiser->synth, soundfont, 1) == FLUID_FAILED) {
+        CloseSynth(synthesiser);
+        return -1;
     }
-    if (synth) delete_fluid_synth(synth);
-    delete_fluid_settings(settings);
-    return failed ? -1 : 0;
+    return 0;
+}
+
+// FluidSynth keeps a soundfont's samples in a cache shared by all synthesisers for as long as
+// one of them holds it. This one holds it for the whole run: every piece's synthesiser then
+// finds the same samples already loaded, however the pieces are spread over the threads.
+// (Loading presets on demand instead made a piece's sound depend on what another thread was
+// loading at the time.)
+static Synthesiser SampleHolder;
+
+int OpenSynthesiser(const char* soundfont) {
+    for (int level : {FLUID_WARN, FLUID_INFO, FLUID_DBG})
+        fluid_set_log_function(level, nullptr, nullptr);
+    return OpenSynth(&SampleHolder, soundfont);
+}
+
+void CloseSynthesiser() {
+    CloseSynth(&SampleHolder);
+}
+
+// Plays the events on a fresh synthesiser for the given number of frames, appending the
+// interleaved stereo result to out.
+static int Perform(const Score* score, const char* soundfont, const std::vector<SynthEvent>& events,
+                   int64_t frames, std::vector<float>* out) {
+    Synthesiser synthesiser;
+    if (OpenSynth(&synthesiser, soundfont) != 0) return -1;
+    fluid_synth_t* synth = synthesiser.synth;
+    std::vector<float> left((size_t)frames), right((size_t)frames);
+    SetUpChannels(synth, score);
+    int64_t at = 0;
+    for (const SynthEvent& event : events) {
+        int64_t until = std::min<int64_t>(event.frame, frames);
+        RenderSpan(synth, left.data(), right.data(), at, until);
+        at = until;
+        Apply(synth, &event);
+    }
+    RenderSpan(synth, left.data(), right.data(), at, frames);
+    CloseSynth(&synthesiser);
+    size_t base = out->size();
+    out->resize(base + 2 * (size_t)frames);
+    for (size_t i = 0; i < (size_t)frames; i++) {
+        (*out)[base + 2 * i] = left[i];
+        (*out)[base + 2 * i + 1] = right[i];
+    }
+    return 0;
 }
 
 // The ring-out past the last bar goes back onto the loop's start, so the seam is seamless:
@@ -139,25 +204,42 @@ static void FoldTail(std::vector<float>* samples, size_t loopStart, size_t loopE
     samples->resize(2 * loopEnd);
 }
 
+// A loop with an intro is played in two parts: the intro, cut at the loop point (its ring-out
+// would otherwise come back on every repeat), then the body with its tail folded onto itself.
+static int PerformLoopWithIntro(const Score* score, const char* soundfont, const Timing* timing,
+                                int64_t end, int64_t tail, std::vector<float>* out) {
+    int64_t loopFrame = timing->loopFrame;
+    std::vector<SynthEvent> intro = EventsOf(score, timing, 0, timing->introTicks, 0);
+    if (Perform(score, soundfont, intro, loopFrame, out) != 0) return -1;
+    FadeOut(out->data(), (size_t)loopFrame, 2, (size_t)(INTRO_HANDOVER_SECONDS * SOUND_RATE));
+    std::vector<SynthEvent> body =
+        EventsOf(score, timing, timing->introTicks, INT64_MAX, loopFrame);
+    if (Perform(score, soundfont, body, end - loopFrame + tail, out) != 0) return -1;
+    FoldTail(out, (size_t)loopFrame, (size_t)end, (size_t)(end + tail));
+    return 0;
+}
+
 int RenderScore(const Score* score, const char* soundfont, RenderedMusic* music) {
     Timing timing = TimingOf(score);
-    int64_t end = FrameOfTick(&timing, score->sectionTicks[SECTION_INTRO] + score->sectionTicks[SECTION_BODY]);
+    int64_t end =
+        FrameOfTick(&timing, score->sectionTicks[SCORE_INTRO] + score->sectionTicks[SCORE_BODY]);
     int64_t tail = (int64_t)(score->tailSeconds * SOUND_RATE);
-    int64_t total = end + tail;
-    std::vector<float> left((size_t)total), right((size_t)total);
-    if (Perform(score, soundfont, EventsOf(score, &timing), &left, &right) != 0) return -1;
-    music->samples.resize(2 * (size_t)total);
-    for (int64_t i = 0; i < total; i++) {
-        music->samples[2 * i] = left[(size_t)i];
-        music->samples[2 * i + 1] = right[(size_t)i];
-    }
+    music->samples.clear();
     music->loopStartFrame = (size_t)FrameOfTick(&timing, timing.introTicks);
-    if (score->form == FORM_LOOP) {
-        FoldTail(&music->samples, music->loopStartFrame, (size_t)end, (size_t)total);
+    if (timing.loopFrame > 0) {
+        if (PerformLoopWithIntro(score, soundfont, &timing, end, tail, &music->samples) != 0)
+            return -1;
         music->frames = (size_t)end;
     } else {
-        music->frames = (size_t)total;
-        FadeOut(music->samples.data(), music->frames, 2, (size_t)tail);
+        std::vector<SynthEvent> events = EventsOf(score, &timing, 0, INT64_MAX, 0);
+        if (Perform(score, soundfont, events, end + tail, &music->samples) != 0) return -1;
+        if (score->form == SCORE_LOOP) {
+            FoldTail(&music->samples, 0, (size_t)end, (size_t)(end + tail));
+            music->frames = (size_t)end;
+        } else {
+            music->frames = (size_t)(end + tail);
+            FadeOut(music->samples.data(), music->frames, 2, (size_t)tail);
+        }
     }
     size_t count = 2 * music->frames;
     ScaleSamples(music->samples.data(), count, (float)DecibelsToGain(score->levelDb));

@@ -13,6 +13,11 @@ struct RenderedMusic {
     double limitedDb; // how far the whole piece was turned down to keep its peak in range
 };
 
+// Loads the soundfont's samples once for the whole run and keeps FluidSynth's warnings off
+// the build log (errors still show). Call before any rendering; 0 on success.
+int OpenSynthesiser(const char* soundfont);
+void CloseSynthesiser();
+
 // Renders with a fresh synthesiser on the General MIDI soundfont, so the result never depends
 // on what was rendered before. 0 on success.
 int RenderScore(const Score* score, const char* soundfont, RenderedMusic* music);

@@ -12,8 +12,8 @@ constexpr int MAX_SCORE_BYTES = 256 * 1024;
 constexpr int MAX_SCORE_EVENTS = 100000;
 constexpr int MAX_SCORE_SECONDS = 240;
 
-enum ScoreSection { SECTION_INTRO, SECTION_BODY, SECTION_COUNT };
-enum ScoreForm { FORM_ONCE, FORM_LOOP };
+enum ScoreSection { SCORE_INTRO, SCORE_BODY, SCORE_SECTIONS };
+enum ScoreForm { SCORE_ONCE, SCORE_LOOP };
 
 struct ScoreNote {
     int64_t tick;   // from the start of the piece
@@ -21,7 +21,7 @@ struct ScoreNote {
     uint8_t channel, key, velocity;
 };
 
-enum { CONTROL_PROGRAM = 255 }; // a control event that is a program change, not a controller
+enum { SCORE_PROGRAM_CHANGE = 255 }; // a control event that is a program change, not a controller
 
 struct ScoreControl {
     int64_t tick;
@@ -37,13 +37,14 @@ struct Score {
     double tempo; // quarter notes per minute
     int beatsPerBar, beatUnit;
     int form;
-    int loopAtMs;       // FORM_LOOP with an intro: where the loop starts (0: the whole piece loops)
+    int loopAtMs; // SCORE_LOOP with an intro: where the loop starts (0: the whole piece loops)
     double tailSeconds; // ring-out rendered after the last bar
     double levelDb;     // gain on top of the standard music level
     double room;        // reverb room size 0..1
     int trackCount;
     ScoreTrack tracks[MAX_TRACKS];
-    int64_t sectionTicks[SECTION_COUNT];
+    int64_t sectionTicks[SCORE_SECTIONS];
+    int64_t trackTicks[SCORE_SECTIONS][MAX_TRACKS]; // where each track's own notes end
     std::vector<ScoreNote> notes;
     std::vector<ScoreControl> controls;
 };
@@ -52,3 +53,7 @@ struct Score {
 int ParseScore(const char* text, size_t size, Score* score, char* error, size_t errorSize);
 
 int64_t TicksPerBar(const Score* score);
+
+// The first track that has notes in a section but stops a bar or more before its end (most
+// likely a miscounted line), or -1; *section tells which section.
+int FindShortTrack(const Score* score, int* section);

@@ -4,7 +4,6 @@
 
 #include <cctype>
 #include <cstdarg>
-#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -17,6 +16,7 @@ constexpr int WHOLE_NOTE = 4 * TICKS_PER_QUARTER;
 constexpr int FULL_GATE = 8;
 constexpr int EXPRESSION_CONTROLLER = 11;
 
+namespace {
 struct TrackCursor {
     int64_t tick; // within the current section
     int octave, velocity, gate, transpose;
@@ -36,11 +36,12 @@ struct Parser {
     char* error;
     size_t errorSize;
 };
+} // namespace
 
 static int Fail(Parser* parser, const char* format, ...) {
-    int used = parser->lineNumber > 0 ? snprintf(parser->error, parser->errorSize, "line %d: ",
-                                                  parser->lineNumber)
-                                       : 0;
+    int used = parser->lineNumber > 0
+                   ? snprintf(parser->error, parser->errorSize, "line %d: ", parser->lineNumber)
+                   : 0;
     if (used < 0 || (size_t)used >= parser->errorSize) return -1;
     va_list args;
     va_start(args, format);
@@ -53,6 +54,19 @@ int64_t TicksPerBar(const Score* score) {
     return (int64_t)score->beatsPerBar * WHOLE_NOTE / score->beatUnit;
 }
 
+int FindShortTrack(const Score* score, int* section) {
+    int64_t bar = TicksPerBar(score);
+    for (int s = 0; s < SCORE_SECTIONS; s++)
+        for (int i = 0; i < score->trackCount; i++) {
+            int64_t ticks = score->trackTicks[s][i];
+            if (ticks > 0 && ticks <= score->sectionTicks[s] - bar) {
+                *section = s;
+                return i;
+            }
+        }
+    return -1;
+}
+
 // ---- numbers -----------------------------------------------------------------------------------
 
 // An integer at *at (optionally signed); advances past it. 0 when there is none.
@@ -62,7 +76,8 @@ static int ReadInteger(const char** at, const char* end, long* value) {
     if (p < end && (*p == '-' || *p == '+')) negative = *p++ == '-';
     if (p >= end || !isdigit((unsigned char)*p)) return 0;
     long result = 0;
-    while (p < end && isdigit((unsigned char)*p) && result < 1000000) result = result * 10 + (*p++ - '0');
+    while (p < end && isdigit((unsigned char)*p) && result < 1000000)
+        result = result * 10 + (*p++ - '0');
     *value = negative ? -result : result;
     *at = p;
     return 1;
@@ -73,7 +88,7 @@ static int ReadLength(Parser* parser, const char** at, const char* end, int64_t 
                       int64_t* length) {
     long divisor;
     int64_t base = fallback;
-    if (**at != '-' && **at != '+' && ReadInteger(at, end, &divisor)) {
+    if (*at < end && **at != '-' && **at != '+' && ReadInteger(at, end, &divisor)) {
         if (divisor < 1 || divisor > 64 || WHOLE_NOTE % divisor != 0)
             return Fail(parser, "note length %ld is not one of the allowed divisions", divisor);
         base = WHOLE_NOTE / divisor;
@@ -171,7 +186,8 @@ static int ParseChord(Parser* parser, int track, const char** at, const char* en
     while (*at < end && **at != ']') {
         char c = (char)tolower((unsigned char)**at);
         if (c >= 'a' && c <= 'g') {
-            if (count == MAX_CHORD_NOTES) return Fail(parser, "more than %d notes in a chord", MAX_CHORD_NOTES);
+            if (count == MAX_CHORD_NOTES)
+                return Fail(parser, "more than %d notes in a chord", MAX_CHORD_NOTES);
             keys[count++] = ReadPitch(at, end, octave);
         } else if (c == '>' || c == '<') {
             octave += c == '>' ? 1 : -1;
@@ -199,7 +215,8 @@ static int ParseCommands(Parser* parser, int track, const char* at, const char* 
 
 // "( ... )n": the inner commands n times.
 static int ParseRepeat(Parser* parser, int track, const char** at, const char* end, int depth) {
-    if (depth >= MAX_REPEAT_DEPTH) return Fail(parser, "repeats nested deeper than %d", MAX_REPEAT_DEPTH);
+    if (depth >= MAX_REPEAT_DEPTH)
+        return Fail(parser, "repeats nested deeper than %d", MAX_REPEAT_DEPTH);
     const char* inner = *at + 1;
     const char* p = inner;
     int nesting = 1;
@@ -245,7 +262,7 @@ static int ParseSetting(Parser* parser, int track, char command, const char** at
         return AddControl(parser, track, EXPRESSION_CONTROLLER, (int)value);
     default: // '@'
         if (ReadBounded(parser, at, end, 0, 127, "program", &value) != 0) return -1;
-        return AddControl(parser, track, CONTROL_PROGRAM, (int)value);
+        return AddControl(parser, track, SCORE_PROGRAM_CHANGE, (int)value);
     }
 }
 
@@ -282,7 +299,8 @@ static int ParseCommands(Parser* parser, int track, const char* at, const char* 
             if (ExtendLast(parser, track, length) != 0) return -1;
         } else if (c == '>' || c == '<') {
             cursor->octave += c == '>' ? 1 : -1;
-            if (cursor->octave < 0 || cursor->octave > 9) return Fail(parser, "octave out of range");
+            if (cursor->octave < 0 || cursor->octave > 9)
+                return Fail(parser, "octave out of range");
             at++;
         } else if (c == 'o' || c == 'l' || c == 'v' || c == 'q' || c == 'k' || c == 'x' ||
                    c == '@') {
@@ -310,7 +328,8 @@ static int ParseCommands(Parser* parser, int track, const char* at, const char* 
 
 static int FindTrack(const Score* score, const char* name, size_t length) {
     for (int i = 0; i < score->trackCount; i++)
-        if (strlen(score->tracks[i].name) == length && strncmp(score->tracks[i].name, name, length) == 0)
+        if (strlen(score->tracks[i].name) == length &&
+            strncmp(score->tracks[i].name, name, length) == 0)
             return i;
     return -1;
 }
@@ -320,13 +339,11 @@ static int ParseTrackOption(Parser* parser, ScoreTrack* track, const char* word,
     static const struct {
         const char* name;
         long low, high;
-        size_t offset;
+        uint8_t ScoreTrack::*field;
     } Options[] = {
-        {"program=", 0, 127, offsetof(ScoreTrack, program)},
-        {"volume=", 0, 127, offsetof(ScoreTrack, volume)},
-        {"pan=", -64, 63, offsetof(ScoreTrack, pan)},
-        {"reverb=", 0, 127, offsetof(ScoreTrack, reverb)},
-        {"chorus=", 0, 127, offsetof(ScoreTrack, chorus)},
+        {"program=", 0, 127, &ScoreTrack::program}, {"volume=", 0, 127, &ScoreTrack::volume},
+        {"pan=", -64, 63, &ScoreTrack::pan},        {"reverb=", 0, 127, &ScoreTrack::reverb},
+        {"chorus=", 0, 127, &ScoreTrack::chorus},
     };
     if (strcmp(word, "drums") == 0) {
         *drums = 1;
@@ -341,8 +358,8 @@ static int ParseTrackOption(Parser* parser, ScoreTrack* track, const char* word,
                         &value) != 0)
             return -1;
         if (*at) return Fail(parser, "junk after %s", option.name);
-        if (option.offset == offsetof(ScoreTrack, pan)) value += 64;
-        *((uint8_t*)track + option.offset) = (uint8_t)value;
+        if (option.field == &ScoreTrack::pan) value += 64; // MIDI pan: 64 is the centre
+        track->*option.field = (uint8_t)value;
         return 0;
     }
     return Fail(parser, "unknown track option '%s'", word);
@@ -366,12 +383,15 @@ static int ParseTrackDeclaration(Parser* parser, char* rest) {
         if (ParseTrackOption(parser, &track, word, &drums) != 0) return -1;
     int melodic = 0, hasDrums = 0;
     for (int i = 0; i < score->trackCount; i++) {
-        if (score->tracks[i].channel == DRUM_CHANNEL) hasDrums = 1;
-        else melodic++;
+        if (score->tracks[i].channel == DRUM_CHANNEL)
+            hasDrums = 1;
+        else
+            melodic++;
     }
     if (drums && hasDrums) return Fail(parser, "only one drum track");
     if (!drums && melodic == 15) return Fail(parser, "more than 15 melodic tracks");
-    track.channel = (uint8_t)(drums ? DRUM_CHANNEL : (melodic < DRUM_CHANNEL ? melodic : melodic + 1));
+    track.channel =
+        (uint8_t)(drums ? DRUM_CHANNEL : (melodic < DRUM_CHANNEL ? melodic : melodic + 1));
     TrackCursor* cursor = &parser->cursors[score->trackCount];
     *cursor = {};
     cursor->octave = 4;
@@ -386,8 +406,10 @@ static int ParseTrackDeclaration(Parser* parser, char* rest) {
 static void CloseSection(Parser* parser) {
     if (parser->section < 0) return;
     int64_t longest = 0, bar = TicksPerBar(parser->score);
-    for (int i = 0; i < parser->score->trackCount; i++)
+    for (int i = 0; i < parser->score->trackCount; i++) {
+        parser->score->trackTicks[parser->section][i] = parser->cursors[i].tick;
         if (parser->cursors[i].tick > longest) longest = parser->cursors[i].tick;
+    }
     longest = (longest + bar - 1) / bar * bar;
     parser->score->sectionTicks[parser->section] = longest;
     parser->sectionStart += longest;
@@ -395,9 +417,9 @@ static void CloseSection(Parser* parser) {
 }
 
 static int ParseSectionMarker(Parser* parser, const char* line) {
-    int section = strcmp(line, "[intro]") == 0 ? SECTION_INTRO
-                  : strcmp(line, "[body]") == 0 ? SECTION_BODY
-                                                 : -1;
+    int section = strcmp(line, "[intro]") == 0  ? SCORE_INTRO
+                  : strcmp(line, "[body]") == 0 ? SCORE_BODY
+                                                : -1;
     if (section < 0) return Fail(parser, "unknown section %s", line);
     if (section <= parser->section) return Fail(parser, "sections must be [intro] then [body]");
     if (parser->score->trackCount == 0) return Fail(parser, "no tracks declared");
@@ -411,9 +433,12 @@ static int ParseHeader(Parser* parser, const char* key, const char* value) {
     if (parser->section >= 0) return Fail(parser, "'%s' after the sections began", key);
     char* end = nullptr;
     if (strcmp(key, "form") == 0) {
-        if (strcmp(value, "once") == 0) score->form = FORM_ONCE;
-        else if (strcmp(value, "loop") == 0) score->form = FORM_LOOP;
-        else return Fail(parser, "form is once or loop");
+        if (strcmp(value, "once") == 0)
+            score->form = SCORE_ONCE;
+        else if (strcmp(value, "loop") == 0)
+            score->form = SCORE_LOOP;
+        else
+            return Fail(parser, "form is once or loop");
         return 0;
     }
     if (strcmp(key, "meter") == 0) {
@@ -427,12 +452,18 @@ static int ParseHeader(Parser* parser, const char* key, const char* value) {
     }
     double number = strtod(value, &end);
     if (end == value || *end) return Fail(parser, "%s needs a number", key);
-    if (strcmp(key, "tempo") == 0 && number >= 20 && number <= 300) score->tempo = number;
-    else if (strcmp(key, "loop-at") == 0 && number >= 1 && number <= 120000) score->loopAtMs = (int)number;
-    else if (strcmp(key, "tail") == 0 && number >= 0 && number <= 10) score->tailSeconds = number;
-    else if (strcmp(key, "level") == 0 && number >= -40 && number <= 20) score->levelDb = number;
-    else if (strcmp(key, "room") == 0 && number >= 0 && number <= 1) score->room = number;
-    else return Fail(parser, "unknown setting or value out of range: %s %s", key, value);
+    if (strcmp(key, "tempo") == 0 && number >= 20 && number <= 300)
+        score->tempo = number;
+    else if (strcmp(key, "loop-at") == 0 && number >= 1 && number <= 120000)
+        score->loopAtMs = (int)number;
+    else if (strcmp(key, "tail") == 0 && number >= 0 && number <= 10)
+        score->tailSeconds = number;
+    else if (strcmp(key, "level") == 0 && number >= -40 && number <= 20)
+        score->levelDb = number;
+    else if (strcmp(key, "room") == 0 && number >= 0 && number <= 1)
+        score->room = number;
+    else
+        return Fail(parser, "unknown setting or value out of range: %s %s", key, value);
     return 0;
 }
 
@@ -462,22 +493,22 @@ static int ParseLine(Parser* parser, char* line) {
 static int CheckWhole(Parser* parser) {
     Score* score = parser->score;
     parser->lineNumber = 0;
-    if (parser->section < 0 || score->sectionTicks[SECTION_BODY] == 0)
+    if (parser->section < 0 || score->sectionTicks[SCORE_BODY] == 0)
         return Fail(parser, "the score has no [body]");
-    int hasIntro = score->sectionTicks[SECTION_INTRO] > 0;
-    if (score->form == FORM_ONCE && (hasIntro || score->loopAtMs))
+    int hasIntro = score->sectionTicks[SCORE_INTRO] > 0;
+    if (score->form == SCORE_ONCE && (hasIntro || score->loopAtMs))
         return Fail(parser, "a piece played once has only a [body]");
-    if (score->form == FORM_LOOP && hasIntro != (score->loopAtMs > 0))
+    if (score->form == SCORE_LOOP && hasIntro != (score->loopAtMs > 0))
         return Fail(parser, "a loop with an [intro] needs loop-at, and loop-at needs an [intro]");
     if (score->loopAtMs) { // the intro's tempo is tuned to the loop point: say how far off
-        double tuned = score->sectionTicks[SECTION_INTRO] * 60000.0 /
+        double tuned = score->sectionTicks[SCORE_INTRO] * 60000.0 /
                        ((double)TICKS_PER_QUARTER * score->loopAtMs);
         if (tuned < score->tempo * 0.97 || tuned > score->tempo * 1.03)
             return Fail(parser, "loop-at %d ms asks for tempo %.2f, far from %g", score->loopAtMs,
                         tuned, score->tempo);
         score->tempo = tuned;
     }
-    double seconds = (double)(score->sectionTicks[SECTION_INTRO] + score->sectionTicks[SECTION_BODY]) *
+    double seconds = (double)(score->sectionTicks[SCORE_INTRO] + score->sectionTicks[SCORE_BODY]) *
                      60.0 / (score->tempo * TICKS_PER_QUARTER);
     if (seconds > MAX_SCORE_SECONDS) return Fail(parser, "longer than %d s", MAX_SCORE_SECONDS);
     return 0;
@@ -501,7 +532,8 @@ int ParseScore(const char* text, size_t size, Score* score, char* error, size_t 
         size_t end = start;
         while (end < size && text[end] != '\n') end++;
         parser.lineNumber++;
-        if (end - start >= MAX_LINE) return Fail(&parser, "line longer than %d bytes", MAX_LINE - 1);
+        if (end - start >= MAX_LINE)
+            return Fail(&parser, "line longer than %d bytes", MAX_LINE - 1);
         char line[MAX_LINE];
         memcpy(line, text + start, end - start);
         line[end - start] = '\0';
@@ -509,6 +541,6 @@ int ParseScore(const char* text, size_t size, Score* score, char* error, size_t 
         start = end + 1;
     }
     CloseSection(&parser);
-    if (score->tailSeconds < 0.0) score->tailSeconds = score->form == FORM_LOOP ? 3.0 : 2.0;
+    if (score->tailSeconds < 0.0) score->tailSeconds = score->form == SCORE_LOOP ? 3.0 : 2.0;
     return CheckWhole(&parser);
 }

@@ -16,13 +16,17 @@ constexpr size_t OGG_CHECKSUM_AT = 22;
 constexpr size_t OGG_SEGMENT_COUNT_AT = 26;
 static const double VORBIS_QUALITY = 0.4; // libsndfile's 0..1 scale; about 128 kbit/s stereo
 
+namespace {
 // A growing byte buffer that libsndfile reads and writes as if it were a file.
 struct MemoryFile {
     std::vector<uint8_t>* bytes;
     sf_count_t position;
 };
+} // namespace
 
-static sf_count_t MemoryLength(void* user) { return (sf_count_t)((MemoryFile*)user)->bytes->size(); }
+static sf_count_t MemoryLength(void* user) {
+    return (sf_count_t)((MemoryFile*)user)->bytes->size();
+}
 
 static sf_count_t MemorySeek(sf_count_t offset, int whence, void* user) {
     MemoryFile* file = (MemoryFile*)user;
@@ -52,7 +56,9 @@ static sf_count_t MemoryWrite(const void* data, sf_count_t count, void* user) {
     return count;
 }
 
-static sf_count_t MemoryTell(void* user) { return ((MemoryFile*)user)->position; }
+static sf_count_t MemoryTell(void* user) {
+    return ((MemoryFile*)user)->position;
+}
 
 static SF_VIRTUAL_IO MemoryIo = {MemoryLength, MemorySeek, MemoryRead, MemoryWrite, MemoryTell};
 
@@ -69,12 +75,12 @@ static int EncodeInMemory(int format, const float* samples, size_t frames, int c
     int failed = 0;
     if ((format & SF_FORMAT_SUBMASK) == SF_FORMAT_VORBIS) {
         double quality = VORBIS_QUALITY;
-        failed = sf_command(sound, SFC_SET_VBR_ENCODING_QUALITY, &quality, sizeof quality) !=
-                 SF_TRUE;
+        failed =
+            sf_command(sound, SFC_SET_VBR_ENCODING_QUALITY, &quality, sizeof quality) != SF_TRUE;
     }
     for (size_t done = 0; !failed && done < frames; done += WRITE_CHUNK_FRAMES) {
-        sf_count_t count = (sf_count_t)(frames - done < WRITE_CHUNK_FRAMES ? frames - done
-                                                                           : WRITE_CHUNK_FRAMES);
+        sf_count_t count =
+            (sf_count_t)(frames - done < WRITE_CHUNK_FRAMES ? frames - done : WRITE_CHUNK_FRAMES);
         failed = sf_writef_float(sound, samples + done * channels, count) != count;
     }
     failed |= sf_close(sound) != 0;
@@ -88,10 +94,12 @@ int WriteWave(const char* path, const float* samples, size_t frames, int channel
     return WriteIfChanged(path, encoded.data(), encoded.size());
 }
 
+static int SetOggSerial(uint8_t* bytes, size_t size, uint32_t serial);
+
 int EncodeVorbis(const float* interleaved, size_t frames, int channels, uint32_t serial,
                  std::vector<uint8_t>* encoded) {
-    if (EncodeInMemory(SF_FORMAT_OGG | SF_FORMAT_VORBIS, interleaved, frames, channels,
-                       encoded) != 0)
+    if (EncodeInMemory(SF_FORMAT_OGG | SF_FORMAT_VORBIS, interleaved, frames, channels, encoded) !=
+        0)
         return -1;
     return SetOggSerial(encoded->data(), encoded->size(), serial);
 }
@@ -112,7 +120,9 @@ static void PutLittle32(uint8_t* at, uint32_t value) {
     for (int i = 0; i < 4; i++) at[i] = (uint8_t)(value >> (8 * i));
 }
 
-int SetOggSerial(uint8_t* bytes, size_t size, uint32_t serial) {
+// Sets the serial number of every Ogg page and recomputes the page checksums. 0 on success,
+// -1 when the bytes are not a well-formed run of Ogg pages.
+static int SetOggSerial(uint8_t* bytes, size_t size, uint32_t serial) {
     size_t page = 0;
     while (page < size) {
         if (size - page < OGG_HEADER_BYTES || memcmp(bytes + page, "OggS", 4) != 0) return -1;

@@ -12,7 +12,3 @@ int WriteWave(const char* path, const float* samples, size_t frames, int channel
 // draws at random) is replaced by the given one, so equal input gives equal bytes.
 int EncodeVorbis(const float* interleaved, size_t frames, int channels, uint32_t serial,
                  std::vector<uint8_t>* encoded);
-
-// Sets the serial number of every Ogg page and recomputes the page checksums. 0 on success,
-// -1 when the bytes are not a well-formed run of Ogg pages.
-int SetOggSerial(uint8_t* bytes, size_t size, uint32_t serial);

@@ -13,7 +13,8 @@ int GenerateSounds(const AssetgenOptions* options) {
     int failed = GenerateEffects(options->out, &effects);
     failed |= GenerateVoices(options->out, &voices);
     failed |= GenerateMusic(options, &pieces, &rendered);
-    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     printf("assetgen: %d effects, %d voices, %d pieces of music (%d rendered) in %.1f s\n", effects,
            voices, pieces, rendered, seconds);
     return failed;

@@ -16,14 +16,16 @@ static const float FILE_PEAK_DB = -12.0f; // played at voice volume 100..255 ove
 static const float LEAD_IN_SECONDS = 0.03f;
 static const float VOICE_TOP_HZ = 7000.0f;
 
+namespace {
+
 struct Speaker {
-    float pitchHz;        // average speaking pitch
-    float formantScale;   // vocal tract size: below 1 is a darker voice
-    float breath;         // aspiration noise in the voiced sound
+    float pitchHz;      // average speaking pitch
+    float formantScale; // vocal tract size: below 1 is a darker voice
+    float breath;       // aspiration noise in the voiced sound
     float syllableSeconds;
 };
-static const Speaker Heroine = {285.0f, 1.0f, 0.05f, 0.105f};
-static const Speaker Riria = {215.0f, 0.92f, 0.10f, 0.125f};
+const Speaker Heroine = {285.0f, 1.0f, 0.05f, 0.105f};
+const Speaker Riria = {215.0f, 0.92f, 0.10f, 0.125f};
 
 // One folder of lines: the speakers, by line, repeat the pattern ('h' heroine, 'r' the other).
 struct VoiceFolder {
@@ -33,28 +35,36 @@ struct VoiceFolder {
 };
 // Stage 6 talks (the boss speaks first), the post-fight lines, the opening talk (65 lines, the
 // two alternating) and the long ending (29 lines).
-static const VoiceFolder Folders[] = {
+const VoiceFolder Folders[] = {
     {"stage", 20, "h"}, {"pre_boss", 9, "rh"}, {"hakyo", 4, "r"},
     {"clear", 3, "h"},  {"opening", 65, "hr"}, {"ending", 29, "h"},
 };
 
 // Japanese vowels a i u e o: formant centres (Hz) for an adult female voice.
-static const float VowelFormants[5][FORMANTS] = {
+const float VowelFormants[5][FORMANTS] = {
     {800, 1300, 2800}, {320, 2500, 3100}, {360, 1400, 2600}, {500, 2050, 2900}, {480, 900, 2800},
 };
-static const float FormantGains[FORMANTS] = {1.0f, 0.55f, 0.3f};
-static const float FormantQ[FORMANTS] = {6.0f, 10.0f, 14.0f};
+// m and n: a low murmur with the upper resonances damped.
+const float NasalFormants[FORMANTS] = {260, 1100, 2500};
+const float FormantGains[FORMANTS] = {1.0f, 0.55f, 0.3f};
+const float FormantQ[FORMANTS] = {6.0f, 10.0f, 14.0f};
 
 enum ConsonantKind { C_NONE, C_STOP, C_FRICATIVE, C_NASAL, C_LIQUID };
 struct Consonant {
     uint8_t kind;
-    float noiseHz;  // colour of the burst or hiss
-    float seconds;  // its length before the vowel
+    float noiseHz; // colour of the burst or hiss
+    float seconds; // its length before the vowel
 };
-static const Consonant Consonants[] = {
-    {C_NONE, 0, 0},          {C_STOP, 1800, 0.035f},      {C_STOP, 3500, 0.03f},
-    {C_FRICATIVE, 5500, 0.07f}, {C_FRICATIVE, 3200, 0.06f}, {C_NASAL, 0, 0.05f},
-    {C_NASAL, 0, 0.045f},    {C_LIQUID, 0, 0.025f},       {C_FRICATIVE, 1600, 0.05f},
+const Consonant Consonants[] = {
+    {C_NONE, 0, 0},
+    {C_STOP, 1800, 0.035f},
+    {C_STOP, 3500, 0.03f},
+    {C_FRICATIVE, 5500, 0.07f},
+    {C_FRICATIVE, 3200, 0.06f},
+    {C_NASAL, 0, 0.05f},
+    {C_NASAL, 0, 0.045f},
+    {C_LIQUID, 0, 0.025f},
+    {C_FRICATIVE, 1600, 0.05f},
 };
 
 struct Syllable {
@@ -62,7 +72,21 @@ struct Syllable {
     float pitch; // relative to the speaker's pitch
 };
 
-static float Wobble(NoiseSource* noise) { return 0.5f + 0.5f * NextNoise(noise); }
+struct VoiceState {
+    Biquad formants[FORMANTS];
+    float current[FORMANTS]; // gliding formant centres
+    double phase;
+    float voicing; // smoothed voiced amplitude
+    float hiss;    // smoothed noise amplitude
+    float pitch;
+    Biquad hissFilter;
+};
+
+} // namespace
+
+static float Wobble(NoiseSource* noise) {
+    return 0.5f + 0.5f * NextNoise(noise);
+}
 
 static int PlanLine(NoiseSource* noise, const Speaker* speaker, Syllable* syllables) {
     int count = MIN_SYLLABLES + (int)(NextNoiseBits(noise) % (MAX_SYLLABLES - MIN_SYLLABLES + 1));
@@ -82,16 +106,6 @@ static int PlanLine(NoiseSource* noise, const Speaker* speaker, Syllable* syllab
     return count;
 }
 
-struct VoiceState {
-    Biquad formants[FORMANTS];
-    float current[FORMANTS]; // gliding formant centres
-    double phase;
-    float voicing; // smoothed voiced amplitude
-    float hiss;    // smoothed noise amplitude
-    float pitch;
-    Biquad hissFilter;
-};
-
 // Renders one syllable: the consonant part (silence and burst, hiss, or a nasal hum), then the
 // vowel with its formants gliding in.
 static void AddSyllable(std::vector<float>* out, VoiceState* state, const Speaker* speaker,
@@ -100,13 +114,12 @@ static void AddSyllable(std::vector<float>* out, VoiceState* state, const Speake
     size_t frames = (size_t)((consonant->seconds + seconds) * SOUND_RATE);
     size_t consonantFrames = (size_t)(consonant->seconds * SOUND_RATE);
     if (consonant->noiseHz > 0.0f)
-        TuneBiquad(&state->hissFilter, FILTER_BANDPASS, consonant->noiseHz, 1.5f);
+        TuneBiquad(&state->hissFilter, BIQUAD_BANDPASS, consonant->noiseHz, 1.5f);
     float targetPitch = speaker->pitchHz * syllable->pitch;
     for (size_t n = 0; n < frames; n++) {
         int inConsonant = n < consonantFrames;
         float voicedTarget = 1.0f, hissTarget = speaker->breath;
         const float* formants = VowelFormants[syllable->vowel];
-        float nasal[FORMANTS] = {260, 1100, 2500};
         if (inConsonant) {
             if (consonant->kind == C_STOP) {
                 voicedTarget = 0.0f;
@@ -116,7 +129,7 @@ static void AddSyllable(std::vector<float>* out, VoiceState* state, const Speake
                 hissTarget = 0.5f;
             } else if (consonant->kind == C_NASAL) {
                 voicedTarget = 0.5f;
-                formants = nasal;
+                formants = NasalFormants;
             } else if (consonant->kind == C_LIQUID) {
                 voicedTarget = 0.6f;
                 formants = VowelFormants[1];
@@ -131,7 +144,7 @@ static void AddSyllable(std::vector<float>* out, VoiceState* state, const Speake
             state->current[f] += (formants[f] * speaker->formantScale - state->current[f]) * 0.003f;
         if (n % RETUNE_EVERY == 0)
             for (int f = 0; f < FORMANTS; f++)
-                TuneBiquad(&state->formants[f], FILTER_BANDPASS, state->current[f], FormantQ[f]);
+                TuneBiquad(&state->formants[f], BIQUAD_BANDPASS, state->current[f], FormantQ[f]);
         double step = state->pitch * (1.0 + 0.004 * NextNoise(noise)) / SOUND_RATE;
         state->phase += step;
         state->phase -= floor(state->phase);

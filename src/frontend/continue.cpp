@@ -1,0 +1,115 @@
+// The continue screen, shown when the last life is lost: a continue at the cost of the money
+// rate, then the offer to save the replay. Practice and replays end at once instead.
+#include "frontend/front_input.h"
+#include "frontend/pause.h"
+#include "frontend/play_overlay.h"
+
+#include "draw/dialogue.h"
+#include "platform/platform.h"
+#include "player/player.h"
+#include "shell/assets.h"
+#include "shell/image_catalogue.h"
+#include "shell/mainloop.h"
+#include "shell/save.h"
+#include "shell/stage_flow.h"
+
+enum {
+    TEXT_FROM = 61,   // the picture dims alone until then
+    TEXT_OPAQUE = 90, // the words fade in over the thirty frames before
+    CONTINUE_LIVES = 6,
+    CONTINUE_POWER = 200,
+    LARGEST_FRACTION = 32, // beyond this the money is not worth a number
+    ANSWERS = 2,
+    ANSWER_YES = 0,
+    CURSOR_RADIUS = 5,
+    MONEY_DIVISOR_LIMIT = 1 << 30, // doubling stops here rather than overflow
+};
+constexpr double TEXT_FADE_STEP = 8.5;
+
+static int32_t ContinueCapture;
+
+static void DrawWhite(int x, int y, const char* text) {
+    DrawText(x, y, text, PackColour(255, 255, 255), FontHandles[FONT_20_3], 0);
+}
+
+static void DrawQuestion() {
+    if (ContinueQuestion == QUESTION_CONTINUE) {
+        DrawImage(120, 150, ImageHandles[IMG_CONTINUE_BACK], 1);
+        DrawWhite(50, 220, "If you continue,");
+        // The fraction the next continue would bring.
+        if (MoneyDivisor <= LARGEST_FRACTION / 2)
+            DrawTextF(50, 240, PackColour(255, 255, 255), FontHandles[FONT_20_3],
+                      "money that you can get will be 1/%d", 2 * MoneyDivisor);
+        else
+            DrawWhite(50, 240, "money that you can get will be bubkes");
+    } else {
+        DrawWhite(50, 240, "Save replay?");
+    }
+    DrawWhite(50, 280, "yes");
+    DrawWhite(50, 300, "no");
+    int red = 200 + VisualRandom(55), green = 200 + VisualRandom(55), blue = 200 + VisualRandom(55);
+    DrawCircle(140, 290 + 20 * ContinueCursor, CURSOR_RADIUS, PackColour(red, green, blue), 1);
+}
+
+static void ContinueRun() {
+    Player.lives = CONTINUE_LIVES;
+    ContinueTimer = 0;
+    if (MoneyDivisor < MONEY_DIVISOR_LIMIT) MoneyDivisor *= 2;
+    Player.power = CONTINUE_POWER;
+    Player.points = 0;
+    Player.score = 0;
+}
+
+// The run is over: the title, or the extra stage from its start again.
+static void GameOver() {
+    GameMode = InExtraStage() ? StageStart : Title;
+    LeavePlay();
+    StageTalkState = 0;
+    ContinueQuestion = QUESTION_CONTINUE;
+    MoneyDivisor = 1;
+}
+
+static void Answer() {
+    if (ContinueQuestion == QUESTION_SAVE_REPLAY) {
+        // Saving the replay comes with the replay files; until then yes is the same as no.
+        GameOver();
+        return;
+    }
+    if (ContinueCursor == ANSWER_YES) {
+        ContinueRun();
+    } else {
+        ContinueQuestion = QUESTION_SAVE_REPLAY;
+        Player.score = 0;
+    }
+}
+
+// A practice or a replay has no continue: back to the menu at once.
+static void EndWithoutContinue() {
+    GameMode = MainMenu;
+    ContinueTimer = 0;
+    LeavePlay();
+    ReplayPlayback = 0;
+}
+
+void ContinueStep() {
+    if (ContinueTimer == 1) StopAllSounds();
+    if (ReplayPlayback || PracticeMode) {
+        EndWithoutContinue();
+        return;
+    }
+    if (ContinueTimer == 1) {
+        WriteSaveData();
+        CapturePlayPicture(&ContinueCapture);
+    }
+    DrawDimmedPlayPicture(ContinueCapture, ContinueTimer);
+    ContinueTimer++;
+    if (ContinueTimer < TEXT_FROM) return;
+    if (ContinueTimer < TEXT_OPAQUE)
+        SetBlend(BLEND_ALPHA, (int)((ContinueTimer - (TEXT_FROM - 1)) * TEXT_FADE_STEP));
+    if (ContinueQuestion == QUESTION_CONTINUE && InExtraStage())
+        ContinueQuestion = QUESTION_SAVE_REPLAY;
+    DrawQuestion();
+    SetBlend(BLEND_NONE, 0);
+    ContinueCursor = MoveCursor(ContinueCursor, ANSWERS);
+    if (ButtonPressed(Shot)) Answer();
+}

@@ -1,0 +1,44 @@
+// Images and sounds the title and the menu load for themselves and free when they leave.
+#pragma once
+#include <cstdint>
+
+// Sound-table numbers the front end fills.
+enum { SOUND_BUTTON = 16, SOUND_TITLE = 23, SOUND_BOO = 26 };
+
+enum MenuImageSlot {
+    MENU_TOP_BACK,
+    MENU_TITLE_BACK, // the glow behind the menu's title
+    MENU_TITLE,
+    MENU_LEAF_0,
+    MENU_LEAF_1,
+    MENU_LEAF_2,
+    MENU_DIFFICULTY_0,
+    MENU_DIFFICULTY_1,
+    MENU_DIFFICULTY_2,
+    MENU_EXTRA_0,
+    MENU_EXTRA_1,
+    MENU_EXTRA_2,
+    MENU_FLASH_PLATE,
+    MENU_FLASH_DIFFICULTY,
+    MENU_FLASH_EXTRA,
+    MENU_FLASH_EXTRA_2,
+    MENU_CLEAR_MARK, // the records screen's capture mark
+    MENU_INTRO_CARD,
+    MENU_IMAGE_SLOTS
+};
+enum { MENU_PICTURES = 7, MENU_PLATES = 7 };
+
+extern int32_t MenuImages[MENU_IMAGE_SLOTS];
+extern int32_t MenuPictures[MENU_PICTURES]; // the roaming pictures
+extern int32_t MenuPlates[MENU_PLATES];     // one plate per main item
+extern int32_t MenuButtonImage;             // loaded once and shared with other screens
+
+// Loads into an empty handle only, so a second load of the same thing never leaks.
+void LoadImageOnce(int32_t* handle, const char* path);
+void FreeImageHandle(int32_t* handle);
+// A front-end sound effect at volume 75; nothing when sound effects are off.
+void LoadFrontSound(int number, const char* path);
+void FreeFrontSound(int number);
+
+void LoadMenuAssets(); // and starts the menu music unless it plays already
+void FreeMenuAssets(); // and stops the music

@@ -1,0 +1,9 @@
+// The title splash, shown once after loading and after every run that ends at the title.
+#pragma once
+#include <cstdint>
+
+extern int32_t TitleCounter;    // frames since the splash started; 0 marks the first frame
+extern int32_t TitleBrightness; // fades in by 2 a frame, and out again when leaving
+
+// The Title mode handler.
+void TitleScreen();
