@@ -15,8 +15,6 @@ class DirectRun : public InTempFolder {
         uint8_t none[256] = {};
         SetScriptedInput(none, 0);
         ASSERT_EQ(StartUp(1), 0);
-        // The runs are about play: drawing is switched off for speed (the same code runs).
-        SetDrawingEnabled(0);
         for (int i = 0; i < 10 && GameMode == Loading; i++) ASSERT_EQ(RunFrame(), 0);
         ASSERT_EQ(GameMode, Title);
     }

@@ -15,6 +15,8 @@ class BossFight : public DirectRun {
   protected:
     void SetUp() override {
         DirectRun::SetUp();
+        // Long fights: drawing is switched off for speed (the game runs the same code).
+        SetDrawingEnabled(0);
         StartAt(0, 1);
     }
     // A frame in which the player cannot be hurt, so the fight runs undisturbed.

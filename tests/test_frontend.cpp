@@ -117,12 +117,7 @@ TEST_F(FrontEnd, MenuIgnoresInputWhileItFades) {
 }
 
 TEST_F(FrontEnd, DifficultyZeroIsRefusedAndAChosenRunStartsAfterTheFadeOut) {
-    // A menu picture on disk shows that the menu frees what it loaded when it hands over.
-    mkdir("dat", 0755);
-    mkdir("dat/img", 0755);
-    mkdir("dat/img/menu", 0755);
-    ASSERT_EQ(WriteTestPng("dat/img/menu/top_back.png", 4, 4, [](int, int) { return 0xFF808080; }),
-              0);
+    // The menu's own picture shows that it frees what it loaded when it hands over.
     ItemCursor = 1;
     OpenMenu();
     EXPECT_NE(MenuImages[MENU_TOP_BACK], 0);
