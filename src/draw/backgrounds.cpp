@@ -56,24 +56,31 @@ struct ColourCycle {
 static ColourCycle CycleA = {0, 0, 150, 0}, CycleB = {128, 128, 255, 0};
 
 // Red rises as blue falls, then green as red falls, then blue as green falls, round and round.
+// The falling colour stops at 0, so the cycle keeps its total light for ever instead of losing
+// a step at every turn and fading to black over the minutes.
+static void ShiftLight(int32_t* falling, int32_t* rising) {
+    if (*falling > 0) (*falling)--;
+    (*rising)++;
+}
+
 static CycleColour StepCycle(ColourCycle* c, int limit) {
     if (c->phase == 0) {
-        c->b--;
-        if (++c->r > limit) {
+        ShiftLight(&c->b, &c->r);
+        if (c->r > limit) {
             c->r = limit;
             c->phase = 1;
         }
     }
     if (c->phase == 1) {
-        c->r--;
-        if (++c->g > limit) {
+        ShiftLight(&c->r, &c->g);
+        if (c->g > limit) {
             c->g = limit;
             c->phase = 2;
         }
     }
     if (c->phase == 2) {
-        c->g--;
-        if (++c->b > limit) {
+        ShiftLight(&c->g, &c->b);
+        if (c->b > limit) {
             c->b = limit;
             c->phase = 0;
         }

@@ -9,6 +9,8 @@ void RiverSparkleStep();
 // The 3-D corridor of the last stages: set up when they load (and by the staff roll).
 void SetupCorridor();
 void DrawCorridor();
+double CorridorSpeed();
+double CorridorStripDepth(int strip); // after the last draw's sort: 0 is the farthest
 void ClearBackgroundParticles();
 
 // Colour cycles: each call returns the next colour of its cycle.

@@ -89,7 +89,10 @@ static int RedOfTrees() {
 
 static void CorridorStep() {
     for (int pass = 0; pass < 2; pass++) {
-        if (StageFrame >= SPEED_UP_FROM && StageFrame <= SPEED_UP_UNTIL) Corridor.speed += 0.045;
+        // The repeated pass of a wrapping frame moves the scene again but does not speed it up,
+        // so the speed-up ends at 5.5.
+        if (pass == 0 && StageFrame >= SPEED_UP_FROM && StageFrame <= SPEED_UP_UNTIL)
+            Corridor.speed += 0.045;
         int red = RedOfTrees();
         for (CorridorQuad& tree : Corridor.trees) {
             tree.z -= Corridor.speed;
@@ -206,4 +209,12 @@ void DrawCorridor() {
         SetFiltering(FILTER_NEAREST);
     }
     ResetClip();
+}
+
+double CorridorSpeed() {
+    return Corridor.speed;
+}
+
+double CorridorStripDepth(int strip) {
+    return strip >= 0 && strip < STRIPS ? Corridor.strips[strip].z : 0;
 }
