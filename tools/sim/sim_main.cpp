@@ -1,5 +1,6 @@
 // tessivane-sim: the real game loop offscreen, for tests, benchmarks and bug reports.
 #include "platform/platform.h"
+#include "player/player.h"
 #include "shell/mainloop.h"
 #include "shell/pacing.h"
 #include "shell/seed.h"
@@ -133,6 +134,10 @@ static void BeforeFrame(int pass) {
     if (Options.stage >= 0 && StageStartPass < 0 && GameMode == Title) {
         CurrentStage = Options.stage;
         Difficulty = Options.difficulty;
+        // Stages that do not begin a run get the values a run would have brought them.
+        Player.lives = 5;
+        Player.power = 0;
+        MoneyDivisor = 1;
         GameMode = StageStart;
         StageStartPass = pass;
     }
