@@ -54,3 +54,5 @@ SDL_Surface* DirectTargetSurface();
 // 0 when there is no such surface and the caller must draw through SDL.
 int DirectBlit(const uint32_t* source, int sourceStride, int width, int height, int x, int y,
                int transparent);
+int DirectBlitScaled(const uint32_t* source, int sourceStride, int width, int height, int x, int y,
+                     int targetW, int targetH, int transparent);

@@ -95,7 +95,7 @@ void QueueTriangles(const ImageRecord* image, const SDL_Vertex* vertices, int co
 // ---- Pre-rotated tiles ------------------------------------------------------------------------
 
 // Tiles whose rotated square would be bigger than this are rotated the slow way.
-enum { MAX_ROTATED_CELL = 128, MIN_ANGLE_STEPS = 16, MAX_ANGLE_STEPS = 96 };
+enum { MAX_ROTATED_CELL = 160, MIN_ANGLE_STEPS = 16, MAX_ANGLE_STEPS = 96 };
 
 struct RotationCache {
     SDL_Texture* atlas;
@@ -106,6 +106,7 @@ struct RotationCache {
     uint8_t built[MAX_ANGLE_STEPS];   // tiles are rotated on first use, one angle at a time
     uint32_t* tiles[MAX_ANGLE_STEPS]; // each tile's visible pixels, for our own blending
     int columns;                      // tiles per atlas row
+    int rows;
     int mirror;
 };
 
@@ -178,27 +179,28 @@ static RotationCache* BuildRotationCache(const ImageRecord* image, int mirror) {
     int rows = (steps + columns - 1) / columns;
     RotationCache* cache = (RotationCache*)calloc(1, sizeof(RotationCache));
     if (!cache) return nullptr;
-    cache->atlas = SDL_CreateTexture(MainRenderer, SDL_PIXELFORMAT_ARGB8888,
-                                     SDL_TEXTUREACCESS_STATIC, columns * cell, rows * cell);
-    if (!cache->atlas) {
-        free(cache);
-        return nullptr;
-    }
     cache->cell = cell;
+    cache->rows = rows;
     cache->steps = steps;
     cache->columns = columns;
     cache->mirror = mirror;
     return cache;
 }
 
-// Rotates one angle step into the atlas the first time it is drawn.
+// Copies a built tile into the atlas texture, when there is one.
+static void UploadTile(RotationCache* cache, int step) {
+    const SDL_Rect* visible = &cache->visible[step];
+    if (!cache->atlas || !cache->tiles[step] || visible->w == 0) return;
+    SDL_UpdateTexture(cache->atlas, visible, cache->tiles[step], visible->w * 4);
+}
+
+// Rotates one angle step the first time it is drawn.
 static void BuildTile(RotationCache* cache, const ImageRecord* image, int step) {
     static uint32_t tile[MAX_ROTATED_CELL * MAX_ROTATED_CELL];
     int cell = cache->cell;
     SDL_Rect visible =
         RotateIntoTile(image, cache->mirror, 2 * M_PI * step / cache->steps, cell, tile);
     SDL_Rect where = {(step % cache->columns) * cell, (step / cache->columns) * cell, cell, cell};
-    SDL_UpdateTexture(cache->atlas, &where, tile, cell * 4);
     cache->visible[step] = SDL_Rect{where.x + visible.x, where.y + visible.y, visible.w, visible.h};
     cache->built[step] = 1;
     if (visible.w == 0) return;
@@ -208,6 +210,21 @@ static void BuildTile(RotationCache* cache, const ImageRecord* image, int step) 
         memcpy(pixels + row * visible.w, tile + (visible.y + row) * cell + visible.x,
                (size_t)visible.w * 4);
     cache->tiles[step] = pixels;
+    UploadTile(cache, step);
+}
+
+// The tiles as one texture, made only when a tile has to go through SDL (a target that is not
+// the software back buffer); every tile built so far is uploaded into it.
+static SDL_Texture* AtlasOf(RotationCache* cache) {
+    if (cache->atlas) return cache->atlas;
+    int cell = cache->cell;
+    cache->atlas = SDL_CreateTexture(MainRenderer, SDL_PIXELFORMAT_ARGB8888,
+                                     SDL_TEXTUREACCESS_STATIC, cache->columns * cell,
+                                     cache->rows * cell);
+    if (!cache->atlas) return nullptr;
+    SDL_SetTextureBlendMode(cache->atlas, SDL_BLENDMODE_BLEND);
+    for (int step = 0; step < cache->steps; step++) UploadTile(cache, step);
+    return cache->atlas;
 }
 
 int DrawPreRotated(ImageRecord* image, double x, double y, double scale, double angle,
@@ -229,10 +246,17 @@ int DrawPreRotated(ImageRecord* image, double x, double y, double scale, double 
     double half = cache->cell / 2.0;
     double left = x + (visible->x - tileX - half) * scale,
            top = y + (visible->y - tileY - half) * scale;
-    if (scale == 1 && cache->tiles[step] &&
-        DirectBlit(cache->tiles[step], visible->w, visible->w, visible->h, (int)floor(left + 0.5),
-                   (int)floor(top + 0.5), transparent))
-        return 1;
+    if (cache->tiles[step]) {
+        int x0 = (int)floor(left + 0.5), y0 = (int)floor(top + 0.5);
+        int drawn = scale == 1
+                        ? DirectBlit(cache->tiles[step], visible->w, visible->w, visible->h, x0, y0,
+                                     transparent)
+                        : DirectBlitScaled(cache->tiles[step], visible->w, visible->w, visible->h,
+                                           x0, y0, (int)(visible->w * scale + 0.5),
+                                           (int)(visible->h * scale + 0.5), transparent);
+        if (drawn) return 1;
+    }
+    if (!AtlasOf(cache)) return 0;
     SDL_FRect where = {(float)left, (float)top, (float)(visible->w * scale),
                        (float)(visible->h * scale)};
     ApplyTextureState(cache->atlas, transparent);
