@@ -20,7 +20,7 @@ struct BossBulletPoolRecord {
 
 extern BossBulletPoolRecord BossBulletPool;
 extern double CullMarginX, CullMarginY;
-extern int32_t ScreenFlashFlag;  // raised by the last stages' routines: the background flashes
+extern int32_t ScreenFlashFlag; // raised by the last stages' routines: the background flashes
 
 typedef void (*BarrageRoutine)(int row);
 extern BarrageRoutine BarrageTable[3][8][BARRAGE_PHASES];

@@ -19,9 +19,13 @@ int FireThreeWay(int kind, int colour, double angle, double speed) {
     return 1;
 }
 
-void TurnTagged(int tag, double turn) {
+void CurlTagged(int leftTag, int rightTag, double turn) {
     for (int i = 0; i < POOL_BULLETS; i++) {
         Bullet* b = &BossBulletPool.bullets[i];
-        if (b->active > 0 && b->tag == tag) b->angle += turn;
+        if (b->active <= 0) continue;
+        if (b->tag == leftTag)
+            b->angle -= turn;
+        else if (b->tag == rightTag)
+            b->angle += turn;
     }
 }

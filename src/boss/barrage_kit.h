@@ -16,5 +16,5 @@ inline int PhaseTime() {
 int FireRing(int kind, int colour, int count, double base, double speed, int tag);
 // Three bullets a quarter turn apart, centred on angle, as a T.
 int FireThreeWay(int kind, int colour, double angle, double speed);
-// Every active pool bullet with this tag has its angle turned by turn per step.
-void TurnTagged(int tag, double turn);
+// Bullets tagged left turn by -turn and bullets tagged right by +turn, in one pass of the pool.
+void CurlTagged(int leftTag, int rightTag, double turn);

@@ -186,7 +186,7 @@ static int EndPhase() {
     Enemy* boss = Boss();
     const StageTiming* timing = Timing();
     StopLoopingEffects();
-    if (!VibrationOff) StartVibration(VIBRATION_POWER, VIBRATION_MS);
+    VibratePad(VIBRATION_POWER, VIBRATION_MS);
     ClearSatellites();
     boss->robeFlag = 0;
     if (!PhaseSpoiled) AwardPhaseBonus();

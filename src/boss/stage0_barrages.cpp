@@ -38,8 +38,7 @@ static int FireTurningGroups(int kind, int colour, int s, double offset, double 
 }
 
 static void CurlBothWays() {
-    TurnTagged(TAG_CURL_LEFT, -Pi / 720);
-    TurnTagged(TAG_CURL_RIGHT, Pi / 720);
+    CurlTagged(TAG_CURL_LEFT, TAG_CURL_RIGHT, Pi / 720);
 }
 
 // The first attack of the game: two curling rings, then T-groups turning apart twice over.

@@ -58,10 +58,6 @@ int EnemyBox(double shotX, double shotY, double enemyX, double enemyY, int width
     return fabs(enemyX - shotX) < 6 + w / 2 && shotY - h / 2 < enemyY && enemyY < shotY + 40;
 }
 
-static void Vibrate(int power, int milliseconds) {
-    if (!VibrationOff) StartVibration(power, milliseconds);
-}
-
 static void DropList(double x, double y, std::initializer_list<int32_t> types) {
     int32_t list[7];
     int n = 0;
@@ -102,12 +98,12 @@ int EnemyDeathCheck(int slot) {
     if (e->kind == ENEMY_BOSS) {
         ConvertBossBullets();
         DropBossPhaseItems(e);
-        Vibrate(1000, 500);
+        VibratePad(1000, 500);
     } else {
         e->kind = ENEMY_FREE;
         OrphanGroupOf(slot);
         DropItems(e->x, e->y, e->itemDrops);
-        Vibrate(200, 100);
+        VibratePad(200, 100);
     }
     Player.score += KILL_SCORE;
     StartDeathBurst(e->x, e->y, e->deathVariant);

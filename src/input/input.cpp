@@ -1,6 +1,7 @@
 #include "input/input.h"
 
 #include "platform/platform.h"
+#include "shell/mainloop.h"
 
 #include <cstring>
 
@@ -46,4 +47,8 @@ void UpdateInput() {
     }
     // From here on the fixed keys exist for the game only through ButtonState.
     for (int slot = 0; slot < LOGICAL_BUTTONS; slot++) KeyState[FixedKeys[slot]] = 0;
+}
+
+void VibratePad(int power, int milliseconds) {
+    if (!VibrationOff) StartVibration(power, milliseconds);
 }

@@ -16,6 +16,8 @@ extern int32_t MappedKeysDown; // sum of the nine fixed keys' states this frame
 void UpdateInput();
 void ResetInput(); // forgets the previous frame, as at start-up
 void SetDefaultKeyConfig();
+// Vibrates joypad 1 unless the player switched vibration off.
+void VibratePad(int power, int milliseconds);
 
 inline int ButtonHeld(int button) {
     return ButtonState[KeyConfig[button]] > 0;

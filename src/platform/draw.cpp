@@ -52,7 +52,7 @@ void SetViewport3D(double centreX, double centreY, int width, int height) {
     ViewCentreY = centreY;
 }
 
-static SDL_BlendMode SdlBlendOf(int transparent) {
+SDL_BlendMode SdlBlendOf(int transparent) {
     if (CurrentDraw.blendMode == BLEND_ADD) return SDL_BLENDMODE_ADD;
     if (CurrentDraw.blendMode == BLEND_ALPHA || transparent) return SDL_BLENDMODE_BLEND;
     return SDL_BLENDMODE_NONE;

@@ -30,6 +30,8 @@ SDL_Texture* TextureOf(const ImageRecord* image);
 void FreeRotationCaches(ImageRecord* image);
 SDL_Texture* TargetTextureOf(int handle); // null unless the image is a screen image
 
+// The SDL blend mode of the current drawing state.
+SDL_BlendMode SdlBlendOf(int transparent);
 // Blend, brightness and filter of the current drawing state, applied to a texture.
 void ApplyTextureState(SDL_Texture* texture, int transparent);
 // Vertex colour for the batched path: brightness and blend parameter.

@@ -36,10 +36,7 @@ void FlushSprites() {
 
 // Starts a new batch when the texture or its state differs, or when there is no room.
 static void PrepareBatch(SDL_Texture* texture, int transparent, int vertices, int indices) {
-    SDL_BlendMode blend = CurrentDraw.blendMode == BLEND_ADD ? SDL_BLENDMODE_ADD
-                          : (CurrentDraw.blendMode == BLEND_ALPHA || transparent)
-                              ? SDL_BLENDMODE_BLEND
-                              : SDL_BLENDMODE_NONE;
+    SDL_BlendMode blend = SdlBlendOf(transparent);
     SDL_ScaleMode scale =
         CurrentDraw.filter == FILTER_BILINEAR ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
     if (texture != BatchTexture || blend != BatchBlend || scale != BatchScale ||
@@ -218,9 +215,9 @@ static void BuildTile(RotationCache* cache, const ImageRecord* image, int step) 
 static SDL_Texture* AtlasOf(RotationCache* cache) {
     if (cache->atlas) return cache->atlas;
     int cell = cache->cell;
-    cache->atlas = SDL_CreateTexture(MainRenderer, SDL_PIXELFORMAT_ARGB8888,
-                                     SDL_TEXTUREACCESS_STATIC, cache->columns * cell,
-                                     cache->rows * cell);
+    cache->atlas =
+        SDL_CreateTexture(MainRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                          cache->columns * cell, cache->rows * cell);
     if (!cache->atlas) return nullptr;
     SDL_SetTextureBlendMode(cache->atlas, SDL_BLENDMODE_BLEND);
     for (int step = 0; step < cache->steps; step++) UploadTile(cache, step);

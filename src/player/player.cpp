@@ -88,10 +88,6 @@ void MovePlayer(int state) {
     if (up) TryStep(0, -step);
 }
 
-static void Vibrate() {
-    if (!VibrationOff) StartVibration(VIBRATION_POWER, VIBRATION_MS);
-}
-
 static void LoseLife() {
     Player.lives--;
     Player.state = PlayerDying;
@@ -104,13 +100,13 @@ static void LoseLife() {
     lostLifeItems[LOST_LIFE_ITEMS] = ITEM_LIST_END;
     DropItems(Player.x - 20, Player.y - 20, lostLifeItems);
     DropItems(Player.x + 20, Player.y - 20, lostLifeItems);
-    Vibrate();
+    VibratePad(VIBRATION_POWER, VIBRATION_MS);
 }
 
 int HitPlayer(int cause) {
     if (Player.state == PlayerNormal) {
         SoundRequest[SOUND_PLAYER_HIT] = 1;
-        Vibrate();
+        VibratePad(VIBRATION_POWER, VIBRATION_MS);
         Player.state = PlayerHit;
         Player.stateTimer = 0;
         // The hit-window ring: its start angle tells which test hit, as a little variety.
