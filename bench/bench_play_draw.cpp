@@ -3,24 +3,35 @@
 //
 // Arguments: the stage (the first stage's river glints cost more than any other background;
 // the third stage's scroll costs next to nothing, which leaves the bullets' share plain); live
-// bullets (0 gives the rest of the screen); the mix (0 every kind evenly, so a fifth of them are
-// the big orbs, rings and long needles; 1 only the small kinds that make up a dense barrage);
+// bullets (0 gives the rest of the screen); the mix: 0 every kind evenly, a different kind and
+// colour from one bullet to the next (the worst case for the caches: no two neighbours share a
+// tile); 1 every kind evenly in waves of one kind and colour, as the shot patterns fire them, so
+// a fifth of them are the big orbs, rings and long needles; 2 waves of only the small kinds that
+// make up a dense barrage;
 // drawing (1 real pixels, 0 drawing switched off at the platform, which leaves the layers' own
 // cost).
 #include "boss/barrage.h"
 #include "bullet/bullet.h"
 #include "draw/play_draw.h"
 #include "platform/platform.h"
+#include "player/player.h"
 #include "shell/image_catalogue.h"
 #include "shell/mainloop.h"
 #include "shell/stage_flow.h"
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <ctime>
 
 static const double FrameBudgetMs = 16.6;
-enum { EVERY_KIND = 0, SMALL_KINDS = 1, ALL_SLOTS = SHOT_GROUPS * GROUP_BULLETS + POOL_BULLETS };
+enum {
+    INTERLEAVED_KINDS = 0,
+    WAVES_OF_EVERY_KIND = 1,
+    WAVES_OF_SMALL_KINDS = 2,
+    WAVE_BULLETS = 250,
+    ALL_SLOTS = SHOT_GROUPS * GROUP_BULLETS + POOL_BULLETS
+};
 
 static const int SmallKinds[] = {0, 1, 2, 6, 7, 8, 10, 11, 16, 20, 21, 25, 28};
 static const int SmallKindCount = (int)(sizeof SmallKinds / sizeof SmallKinds[0]);
@@ -28,12 +39,20 @@ static const int SmallKindCount = (int)(sizeof SmallKinds / sizeof SmallKinds[0]
 static void FillBullet(Bullet* b, int i, int mix) {
     *b = Bullet{};
     b->active = 1;
-    b->kind = mix == SMALL_KINDS ? SmallKinds[i % SmallKindCount] : i % BULLET_KIND_COUNT;
-    b->colour = i / BULLET_KIND_COUNT % BULLET_COLOURS;
+    int wave = i / WAVE_BULLETS;
+    if (mix == INTERLEAVED_KINDS) {
+        b->kind = i % BULLET_KIND_COUNT;
+        b->colour = i / BULLET_KIND_COUNT % BULLET_COLOURS;
+        b->angle = i * 0.0731;
+    } else {
+        b->kind = mix == WAVES_OF_SMALL_KINDS ? SmallKinds[wave % SmallKindCount]
+                                              : wave % BULLET_KIND_COUNT;
+        b->colour = wave % BULLET_COLOURS;
+        b->angle = 2 * M_PI * (i % WAVE_BULLETS) / (double)WAVE_BULLETS; // a ring
+    }
     if (BulletImages[b->kind][b->colour] == 0) b->colour = 0; // kinds with fewer colours
     b->additive = i % 4 == 0;
     b->age = i % 160;
-    b->angle = i * 0.0731;
     b->x = 40 + (i * 37) % 370;
     b->y = 20 + (i * 53) % 440;
 }
@@ -93,19 +112,62 @@ static void BM_PlayScreen(benchmark::State& state) {
     double frames = (double)state.iterations();
     state.counters["cpu_ms"] = cpu / frames;
     state.counters["wall_ms"] = wall / 1000.0 / frames;
-    state.counters["budget_pct"] = cpu / frames / FrameBudgetMs * 100;
+    // The blending is shared with a second thread, so the wall clock is the frame's length.
+    state.counters["budget_pct"] = wall / 1000.0 / frames / FrameBudgetMs * 100;
     ShutDown();
 }
+// A whole pass of the game loop in a stage (input, the stage's enemies, every bullet moved and
+// tested against the player, items, drawing, the present) with the field held full: the bullets
+// stand still and the player cannot be hit, so every frame sees the same load.
+static void BM_WholePlayFrame(benchmark::State& state) {
+    uint8_t noKeys[256] = {};
+    SetScriptedInput(noKeys, 0);
+    StartUp(1);
+    while (GameMode == Loading) RunFrame();
+    if (BulletImages[0][0] == 0) {
+        state.SkipWithError("no dat/ beside the benchmark: run 'make dat' first");
+        ShutDown();
+        return;
+    }
+    CurrentStage = (int)state.range(0);
+    Difficulty = 2;
+    GameMode = StageStart;
+    RunFrame();
+    FillField((int)state.range(1), (int)state.range(2));
+    RunFrame(); // rotates the tiles the bullets need
+    int64_t wall = 0;
+    for (auto _ : state) {
+        Player.invincible = 200;
+        int64_t wallStart = RealClockMicros();
+        RunFrame();
+        wall += RealClockMicros() - wallStart;
+    }
+    double ms = wall / 1000.0 / (double)state.iterations();
+    state.counters["wall_ms"] = ms;
+    state.counters["budget_pct"] = ms / FrameBudgetMs * 100;
+    ShutDown();
+}
+
 enum { RIVER_STAGE = 0, SNOW_STAGE = 2 };
+BENCHMARK(BM_WholePlayFrame)
+    ->ArgNames({"stage", "bullets", "mix"})
+    ->Args({RIVER_STAGE, 5000, WAVES_OF_EVERY_KIND})
+    ->Args({RIVER_STAGE, 5000, INTERLEAVED_KINDS})
+    ->Args({RIVER_STAGE, ALL_SLOTS, WAVES_OF_SMALL_KINDS})
+    ->Args({RIVER_STAGE, ALL_SLOTS, WAVES_OF_EVERY_KIND})
+    ->Unit(benchmark::kMillisecond);
+
 BENCHMARK(BM_PlayScreen)
-    ->ArgNames({"stage", "bullets", "small_only", "drawing"})
-    ->Args({RIVER_STAGE, 0, EVERY_KIND, 1})
-    ->Args({RIVER_STAGE, 5000, EVERY_KIND, 1})
-    ->Args({RIVER_STAGE, ALL_SLOTS, SMALL_KINDS, 1})
-    ->Args({SNOW_STAGE, 0, EVERY_KIND, 1})
-    ->Args({SNOW_STAGE, 5000, EVERY_KIND, 1})
-    ->Args({SNOW_STAGE, 5000, SMALL_KINDS, 1})
-    ->Args({SNOW_STAGE, ALL_SLOTS, EVERY_KIND, 1})
-    ->Args({SNOW_STAGE, ALL_SLOTS, SMALL_KINDS, 1})
-    ->Args({SNOW_STAGE, ALL_SLOTS, EVERY_KIND, 0})
+    ->ArgNames({"stage", "bullets", "mix", "drawing"})
+    ->Args({RIVER_STAGE, 0, WAVES_OF_EVERY_KIND, 1})
+    ->Args({RIVER_STAGE, 5000, WAVES_OF_EVERY_KIND, 1})
+    ->Args({RIVER_STAGE, 5000, INTERLEAVED_KINDS, 1})
+    ->Args({RIVER_STAGE, ALL_SLOTS, WAVES_OF_SMALL_KINDS, 1})
+    ->Args({RIVER_STAGE, ALL_SLOTS, WAVES_OF_EVERY_KIND, 1})
+    ->Args({SNOW_STAGE, 0, WAVES_OF_EVERY_KIND, 1})
+    ->Args({SNOW_STAGE, 5000, WAVES_OF_EVERY_KIND, 1})
+    ->Args({SNOW_STAGE, ALL_SLOTS, WAVES_OF_SMALL_KINDS, 1})
+    ->Args({SNOW_STAGE, ALL_SLOTS, WAVES_OF_EVERY_KIND, 1})
+    ->Args({SNOW_STAGE, ALL_SLOTS, INTERLEAVED_KINDS, 1})
+    ->Args({SNOW_STAGE, ALL_SLOTS, WAVES_OF_EVERY_KIND, 0})
     ->Unit(benchmark::kMillisecond);

@@ -1,51 +1,30 @@
-// Our own blending of unscaled images straight into the software back buffer: SSE2, two
-// pixels at a time, with the current blend mode, blend parameter and brightness. SDL's software
-// blitter does the same a pixel at a time and was most of a bullet-heavy frame.
+// Direct blits into the software back buffer. SDL's software blitter blends a pixel at a time
+// and was most of a bullet-heavy frame; ours blends eight (or four) at a time, and a long run
+// of blits is queued and then blended by two threads, each owning one band of rows, so the
+// picture is exactly what one thread drawing them in order would make.
+#include "blend.h"
 #include "image_table.h"
 #include "platform.h"
 
-#include <emmintrin.h>
+#include <atomic>
+#include <condition_variable>
+#include <cstring>
+#include <thread>
 
-// (x + 128 + ((x + 128) >> 8)) >> 8: x / 255 rounded, for 16-bit lanes.
-static inline __m128i Divide255(__m128i x) {
-    x = _mm_add_epi16(x, _mm_set1_epi16(128));
-    return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
+static BlendRectRoutine WidestBlendRect() {
+    __builtin_cpu_init(); // may run before the library's own start-up code
+    return __builtin_cpu_supports("avx2") ? BlendRectAvx2 : BlendRectSse2;
 }
+const BlendRectRoutine BlendRect = WidestBlendRect();
 
-// Four source pixels over four destination pixels (one half at a time as 16-bit lanes).
-struct BlendSetting {
-    __m128i modulation; // B, G, R, A multipliers of both pixels of a half
-    int modulated;      // 0 when every multiplier is 255
-    int additive;
-    int opaque;
-};
-
-static inline __m128i BlendHalf(__m128i s, __m128i d, const BlendSetting* b) {
-    if (b->modulated) s = Divide255(_mm_mullo_epi16(s, b->modulation));
-    if (b->opaque) return s;
-    __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, 0xFF), 0xFF);
-    __m128i weighted = Divide255(_mm_mullo_epi16(s, a));
-    if (b->additive) return _mm_adds_epu16(d, weighted);
-    __m128i kept = Divide255(_mm_mullo_epi16(d, _mm_sub_epi16(_mm_set1_epi16(255), a)));
-    return _mm_add_epi16(weighted, kept);
-}
-
-static inline __m128i BlendQuad(__m128i source, __m128i target, const BlendSetting* b) {
-    const __m128i zero = _mm_setzero_si128();
-    __m128i low = BlendHalf(_mm_unpacklo_epi8(source, zero), _mm_unpacklo_epi8(target, zero), b);
-    __m128i high = BlendHalf(_mm_unpackhi_epi8(source, zero), _mm_unpackhi_epi8(target, zero), b);
-    return _mm_packus_epi16(low, high);
-}
-
-// The blend state of the current draw, in the lanes BlendQuad works on.
-static BlendSetting CurrentBlendSetting(int transparent) {
+BlendSetting CurrentBlendSetting(int transparent) {
     int mode = CurrentDraw.blendMode;
     int alpha = mode == BLEND_NONE ? 255 : CurrentDraw.blendParam;
     BlendSetting setting;
-    // Lanes are B, G, R, A of each pixel: brightness on the colours, the parameter on alpha.
-    setting.modulation = _mm_setr_epi16(
-        (short)CurrentDraw.blue, (short)CurrentDraw.green, (short)CurrentDraw.red, (short)alpha,
-        (short)CurrentDraw.blue, (short)CurrentDraw.green, (short)CurrentDraw.red, (short)alpha);
+    setting.blue = (uint8_t)CurrentDraw.blue;
+    setting.green = (uint8_t)CurrentDraw.green;
+    setting.red = (uint8_t)CurrentDraw.red;
+    setting.alpha = (uint8_t)alpha;
     setting.modulated = CurrentDraw.red != 255 || CurrentDraw.green != 255 ||
                         CurrentDraw.blue != 255 || alpha != 255;
     setting.additive = mode == BLEND_ADD;
@@ -53,39 +32,166 @@ static BlendSetting CurrentBlendSetting(int transparent) {
     return setting;
 }
 
-static void BlendRow(const uint32_t* s, uint32_t* d, int count, const BlendSetting* setting) {
-    // Plain alpha blending of a fully opaque source is a copy.
-    int copiesOpaque = !setting->additive && !setting->modulated;
-    const __m128i alphaMask = _mm_set1_epi32((int)0xFF000000);
-    int i = 0;
-    for (; i + 4 <= count; i += 4) {
-        __m128i from = _mm_loadu_si128((const __m128i*)(s + i));
-        __m128i alphas = _mm_and_si128(from, alphaMask);
-        if (!setting->opaque &&
-            _mm_movemask_epi8(_mm_cmpeq_epi32(alphas, _mm_setzero_si128())) == 0xFFFF)
-            continue;
-        int copyable =
-            setting->opaque
-                ? !setting->modulated
-                : copiesOpaque && _mm_movemask_epi8(_mm_cmpeq_epi32(alphas, alphaMask)) == 0xFFFF;
-        if (copyable) {
-            _mm_storeu_si128((__m128i*)(d + i), from);
-            continue;
-        }
-        __m128i onto = _mm_loadu_si128((const __m128i*)(d + i));
-        _mm_storeu_si128((__m128i*)(d + i), BlendQuad(from, onto, setting));
-    }
-    for (; i < count; i++) {
-        if (!setting->opaque && (s[i] >> 24) == 0) continue;
-        __m128i out =
-            BlendQuad(_mm_cvtsi32_si128((int)s[i]), _mm_cvtsi32_si128((int)d[i]), setting);
-        d[i] = (uint32_t)_mm_cvtsi128_si32(out);
+void FindRowSpans(const uint32_t* pixels, int stride, int w, int h, RowSpan* spans) {
+    for (int row = 0; row < h; row++) {
+        const uint32_t* line = pixels + row * stride;
+        int first = 0, last = w - 1;
+        while (first <= last && (line[first] >> 24) == 0) first++;
+        while (last >= first && (line[last] >> 24) == 0) last--;
+        spans[row] = RowSpan{(uint16_t)first, (uint16_t)(last - first + 1)};
     }
 }
 
+// ---- The queue ----------------------------------------------------------------------------------
+
+struct QueuedBlit {
+    const uint32_t* source; // unscaled: the first visible pixel; scaled: the whole picture
+    const RowSpan* spans;   // unscaled: the first visible row's span, or null
+    int sourceStride;
+    int16_t x, y, w, h;  // the visible target rectangle
+    int16_t firstColumn; // unscaled: the source column drawn at x
+    int16_t scaled;      // 1: the picture is drawn at the size below
+    int16_t originX, originY, sourceW, sourceH, targetW, targetH;
+    BlendSetting setting;
+};
+
+enum {
+    QUEUED_BLITS = 16384,
+    // The screen is blended in bands of rows, each band by whichever thread takes it next, so
+    // the two threads finish together however the bullets lie.
+    BAND_ROWS = 32,
+    BANDS = (SCREEN_H + BAND_ROWS - 1) / BAND_ROWS,
+    // Below this many pixels waking the second thread costs more than it saves.
+    SHARED_PIXELS = 24576,
+};
+
+static QueuedBlit Queue[QUEUED_BLITS];
+static int QueueLength;
+static int64_t QueuedPixels;
+// The queue entries that reach into each band, in queue order.
+static uint16_t BandEntries[BANDS][QUEUED_BLITS];
+static int BandLength[BANDS];
+
+// The back buffer the queue is blended into, set before each flush.
+static uint32_t* BandPixels;
+static int BandStride;
+
+// Target rows of a scaled blit, each gathered from the nearest source pixels first.
+static void BlendScaledRows(const QueuedBlit* q, int from, int to, uint32_t* gathered) {
+    int left = q->x - q->originX;
+    for (int row = from; row < to; row++) {
+        int sy = (row - q->originY) * q->sourceH / q->targetH;
+        const uint32_t* s = q->source + sy * q->sourceStride;
+        // Source column (left + col) * sourceW / targetW, stepped without dividing.
+        int column = left * q->sourceW / q->targetW, rest = left * q->sourceW % q->targetW;
+        for (int col = 0; col < q->w; col++) {
+            gathered[col] = s[column];
+            rest += q->sourceW;
+            while (rest >= q->targetW) {
+                rest -= q->targetW;
+                column++;
+            }
+        }
+        BlendRect(gathered, 0, BandPixels + row * BandStride + q->x, 0, q->w, 1, nullptr, 0,
+                  &q->setting);
+    }
+}
+
+// gathered has room for one scaled row.
+static void BlendBand(int band, uint32_t* gathered) {
+    int top = band * BAND_ROWS, bottom = top + BAND_ROWS;
+    for (int i = 0; i < BandLength[band]; i++) {
+        const QueuedBlit* q = &Queue[BandEntries[band][i]];
+        int from = q->y > top ? q->y : top, to = q->y + q->h < bottom ? q->y + q->h : bottom;
+        if (q->scaled) {
+            BlendScaledRows(q, from, to, gathered);
+            continue;
+        }
+        BlendRect(q->source + (from - q->y) * q->sourceStride, q->sourceStride,
+                  BandPixels + from * BandStride + q->x, BandStride, q->w, to - from,
+                  q->spans ? q->spans + (from - q->y) : nullptr, q->firstColumn, &q->setting);
+    }
+}
+
+static std::atomic<int> NextBand;
+
+static void BlendBandsInTurn(uint32_t* gathered) {
+    for (int band = NextBand++; band < BANDS; band = NextBand++) BlendBand(band, gathered);
+}
+
+// ---- The second thread --------------------------------------------------------------------------
+
+static std::thread BandThread;
+static std::mutex BandLock;
+static std::condition_variable BandWake, BandFinished;
+static int BandsOffered; // 1 while the second thread is taking bands
+static int BandQuit;
+
+static void BandThreadMain() {
+    static uint32_t gathered[SCREEN_W];
+    std::unique_lock<std::mutex> lock(BandLock);
+    for (;;) {
+        BandWake.wait(lock, [] { return BandsOffered || BandQuit; });
+        if (BandQuit) return;
+        lock.unlock();
+        BlendBandsInTurn(gathered);
+        lock.lock();
+        BandsOffered = 0;
+        BandFinished.notify_one();
+    }
+}
+
+void StartBlitThread() {
+    if (BandThread.joinable() || std::thread::hardware_concurrency() < 2) return;
+    BandQuit = 0;
+    BandThread = std::thread(BandThreadMain);
+}
+
+void StopBlitThread() {
+    if (!BandThread.joinable()) return;
+    {
+        std::lock_guard<std::mutex> lock(BandLock);
+        BandQuit = 1;
+    }
+    BandWake.notify_one();
+    BandThread.join();
+}
+
+static void BlendQueue(SDL_Surface* target) {
+    static uint32_t gathered[SCREEN_W];
+    BandPixels = (uint32_t*)target->pixels;
+    BandStride = target->pitch / 4;
+    NextBand = 0;
+    if (QueuedPixels < SHARED_PIXELS || !BandThread.joinable()) {
+        BlendBandsInTurn(gathered);
+        return;
+    }
+    {
+        std::lock_guard<std::mutex> lock(BandLock);
+        BandsOffered = 1;
+    }
+    BandWake.notify_one();
+    BlendBandsInTurn(gathered);
+    std::unique_lock<std::mutex> lock(BandLock);
+    BandFinished.wait(lock, [] { return !BandsOffered; });
+}
+
+void FlushDirectBlits() {
+    if (QueueLength == 0) return;
+    // Changing the target flushes first, so the queue always belongs to the surface there is.
+    SDL_Surface* target = DirectTargetSurface();
+    if (target) BlendQueue(target);
+    QueueLength = 0;
+    QueuedPixels = 0;
+    memset(BandLength, 0, sizeof BandLength);
+}
+
+// ---- Blits --------------------------------------------------------------------------------------
+
 // The part of the target rectangle (x, y, w, h) inside the surface and the clip, or 0.
 static int ClipTarget(SDL_Surface* target, int x, int y, int w, int h, SDL_Rect* visible) {
-    SDL_Rect clip = {0, 0, target->w, target->h};
+    SDL_Rect clip = {0, 0, target->w < SCREEN_W ? target->w : SCREEN_W,
+                     target->h < SCREEN_H ? target->h : SCREEN_H};
     if (SDL_RenderIsClipEnabled(MainRenderer)) {
         SDL_Rect set;
         SDL_RenderGetClipRect(MainRenderer, &set);
@@ -95,43 +201,58 @@ static int ClipTarget(SDL_Surface* target, int x, int y, int w, int h, SDL_Rect*
     return SDL_IntersectRect(&wanted, &clip, visible);
 }
 
+// A new queue entry for the visible rectangle, or null when the blit is not ours to make.
+static QueuedBlit* QueueBlit(const SDL_Rect* visible, int transparent) {
+    if (QueueLength == QUEUED_BLITS) FlushDirectBlits();
+    // Everything SDL still holds in its queue must land before the first of ours.
+    if (QueueLength == 0) SDL_RenderFlush(MainRenderer);
+    QueuedBlit* q = &Queue[QueueLength++];
+    *q = QueuedBlit{};
+    q->x = (int16_t)visible->x;
+    q->y = (int16_t)visible->y;
+    q->w = (int16_t)visible->w;
+    q->h = (int16_t)visible->h;
+    q->setting = CurrentBlendSetting(transparent);
+    QueuedPixels += visible->w * visible->h;
+    int index = QueueLength - 1;
+    for (int band = visible->y / BAND_ROWS; band <= (visible->y + visible->h - 1) / BAND_ROWS;
+         band++)
+        BandEntries[band][BandLength[band]++] = (uint16_t)index;
+    return q;
+}
+
 int DirectBlit(const uint32_t* source, int sourceStride, int width, int height, int x, int y,
-               int transparent) {
+               const RowSpan* spans, int transparent) {
     SDL_Surface* target = DirectTargetSurface();
     if (!target) return 0;
     SDL_Rect visible;
     if (!ClipTarget(target, x, y, width, height, &visible)) return 1;
-    // Everything SDL still holds in its queue must land first, to keep the drawing order.
-    SDL_RenderFlush(MainRenderer);
-    BlendSetting setting = CurrentBlendSetting(transparent);
-    uint8_t* base = (uint8_t*)target->pixels;
-    for (int row = visible.y; row < visible.y + visible.h; row++) {
-        const uint32_t* s = source + (row - y) * sourceStride + (visible.x - x);
-        uint32_t* d = (uint32_t*)(base + row * target->pitch) + visible.x;
-        BlendRow(s, d, visible.w, &setting);
-    }
+    QueuedBlit* q = QueueBlit(&visible, transparent);
+    q->source = source + (visible.y - y) * sourceStride + (visible.x - x);
+    q->spans = spans ? spans + (visible.y - y) : nullptr;
+    q->sourceStride = sourceStride;
+    q->firstColumn = (int16_t)(visible.x - x);
     return 1;
 }
 
-// The same for a picture drawn at another size: each target row is gathered from the nearest
-// source pixels, then blended as above.
+// The same for a picture drawn at another size, from its nearest source pixels.
 int DirectBlitScaled(const uint32_t* source, int sourceStride, int width, int height, int x, int y,
                      int targetW, int targetH, int transparent) {
     SDL_Surface* target = DirectTargetSurface();
-    if (!target || targetW <= 0 || targetH <= 0 || targetW > SCREEN_W * 4) return 0;
+    if (!target || targetW <= 0 || targetH <= 0 || targetW > SCREEN_W * 4 ||
+        targetH > SCREEN_H * 4 || width > SCREEN_W * 4 || height > SCREEN_H * 4)
+        return 0;
     SDL_Rect visible;
     if (!ClipTarget(target, x, y, targetW, targetH, &visible)) return 1;
-    SDL_RenderFlush(MainRenderer);
-    BlendSetting setting = CurrentBlendSetting(transparent);
-    static uint32_t gathered[SCREEN_W * 4];
-    uint8_t* base = (uint8_t*)target->pixels;
-    for (int row = visible.y; row < visible.y + visible.h; row++) {
-        int sy = (int)((int64_t)(row - y) * height / targetH);
-        const uint32_t* s = source + sy * sourceStride;
-        for (int col = 0; col < visible.w; col++)
-            gathered[col] = s[(int64_t)(visible.x - x + col) * width / targetW];
-        BlendRow(gathered, (uint32_t*)(base + row * target->pitch) + visible.x, visible.w,
-                 &setting);
-    }
+    QueuedBlit* q = QueueBlit(&visible, transparent);
+    q->source = source;
+    q->sourceStride = sourceStride;
+    q->scaled = 1;
+    q->originX = (int16_t)x;
+    q->originY = (int16_t)y;
+    q->sourceW = (int16_t)width;
+    q->sourceH = (int16_t)height;
+    q->targetW = (int16_t)targetW;
+    q->targetH = (int16_t)targetH;
     return 1;
 }

@@ -148,7 +148,7 @@ void DrawImageStretched(double x1, double y1, double x2, double y2, int handle, 
         if (!PlainSpritePath && sameSize && sheet->pixels &&
             DirectBlit(sheet->pixels + image->y * sheet->width + image->x, sheet->width,
                        image->width, image->height, (int)floor(x1 + 0.5), (int)floor(y1 + 0.5),
-                       transparent))
+                       transparent ? image->spans : nullptr, transparent))
             return;
         SDL_Texture* texture = TextureOf(image);
         if (!texture) return;

@@ -5,6 +5,7 @@
 enum { MAX_SHEETS = 2048, MAX_IMAGES = 8192 };
 
 struct RotationCache;
+struct RowSpan;
 
 // A decoded picture and its texture; the cells of a grid share one sheet.
 struct Sheet {
@@ -19,6 +20,7 @@ struct ImageRecord {
     int sheet; // 0 = free record
     int x, y, width, height;
     RotationCache* rotation[2]; // pre-rotated tiles, plain and mirrored, built on first use
+    RowSpan* spans;             // where each row has visible pixels; null for screen images
 };
 
 extern Sheet Sheets[MAX_SHEETS];
@@ -53,8 +55,15 @@ extern int PlainSpritePath;
 // current target, else null.
 SDL_Surface* DirectTargetSurface();
 // Blends an unscaled ARGB picture at (x, y) into that surface with the current blend state;
-// 0 when there is no such surface and the caller must draw through SDL.
+// 0 when there is no such surface and the caller must draw through SDL. The blit is queued: the
+// source pixels must stay until FlushSprites, which every other drawing call makes first.
+// spans: the picture's visible part of each row, or null for whole rows.
 int DirectBlit(const uint32_t* source, int sourceStride, int width, int height, int x, int y,
-               int transparent);
+               const RowSpan* spans, int transparent);
 int DirectBlitScaled(const uint32_t* source, int sourceStride, int width, int height, int x, int y,
                      int targetW, int targetH, int transparent);
+// Blends the queued direct blits; part of FlushSprites.
+void FlushDirectBlits();
+// The second blending thread of the software renderer, started and stopped with the window.
+void StartBlitThread();
+void StopBlitThread();

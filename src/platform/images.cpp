@@ -1,5 +1,6 @@
 // Image handles: PNG loading (pixels decoded on any thread, textures made on the main thread),
 // grids of cells over one sheet, screen-sized images for captures and draw targets.
+#include "blend.h"
 #include "image_table.h"
 #include "platform.h"
 
@@ -91,8 +92,10 @@ int LoadImageGrid(const char* path, int total, int columns, int rows, int cellW,
         return -1;
     }
     for (int i = 0; i < total; i++) {
-        Images[first + i] = ImageRecord{sheet, (i % columns) * cellW, (i / columns) * cellH, cellW,
-                                        cellH, {nullptr, nullptr}};
+        int x = (i % columns) * cellW, y = (i / columns) * cellH;
+        RowSpan* spans = (RowSpan*)malloc(cellH * sizeof(RowSpan));
+        if (spans) FindRowSpans(s->pixels + y * s->width + x, s->width, cellW, cellH, spans);
+        Images[first + i] = ImageRecord{sheet, x, y, cellW, cellH, {nullptr, nullptr}, spans};
         handles[i] = first + i;
     }
     s->refs = total;
@@ -108,7 +111,7 @@ int MakeScreenImage() {
                                              SDL_TEXTUREACCESS_TARGET, SCREEN_W, SCREEN_H);
     if (!texture) return 0;
     Sheets[sheet] = Sheet{1, texture, nullptr, SCREEN_W, SCREEN_H, 1};
-    Images[handle] = ImageRecord{sheet, 0, 0, SCREEN_W, SCREEN_H, {nullptr, nullptr}};
+    Images[handle] = ImageRecord{sheet, 0, 0, SCREEN_W, SCREEN_H, {nullptr, nullptr}, nullptr};
     return handle;
 }
 
@@ -118,6 +121,7 @@ void FreeImage(int handle) {
     if (!image) return;
     FlushSprites();
     FreeRotationCaches(image);
+    free(image->spans);
     int sheet = image->sheet;
     *image = ImageRecord{};
     ReleaseSheet(sheet);

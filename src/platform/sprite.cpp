@@ -2,6 +2,7 @@
 // GPU renderers: quads are batched into SDL_RenderGeometry calls, flushed only when the
 // texture or the blend state changes. The software renderer rotates badly but copies fast,
 // so rotated sprites come from tiles pre-rotated in a few dozen angle steps.
+#include "blend.h"
 #include "image_table.h"
 #include "platform.h"
 
@@ -28,6 +29,7 @@ static SDL_BlendMode BatchBlend;
 static SDL_ScaleMode BatchScale;
 
 void FlushSprites() {
+    FlushDirectBlits();
     if (BatchIndexCount > 0 && MainRenderer)
         SDL_RenderGeometry(MainRenderer, BatchTexture, BatchVertices, BatchVertexCount,
                            BatchIndices, BatchIndexCount);
@@ -102,6 +104,7 @@ struct RotationCache {
     SDL_Rect visible[MAX_ANGLE_STEPS];
     uint8_t built[MAX_ANGLE_STEPS];   // tiles are rotated on first use, one angle at a time
     uint32_t* tiles[MAX_ANGLE_STEPS]; // each tile's visible pixels, for our own blending
+    RowSpan* spans[MAX_ANGLE_STEPS];  // and where each of its rows holds them
     int columns;                      // tiles per atlas row
     int rows;
     int mirror;
@@ -201,12 +204,17 @@ static void BuildTile(RotationCache* cache, const ImageRecord* image, int step) 
     cache->visible[step] = SDL_Rect{where.x + visible.x, where.y + visible.y, visible.w, visible.h};
     cache->built[step] = 1;
     if (visible.w == 0) return;
-    uint32_t* pixels = (uint32_t*)malloc((size_t)visible.w * visible.h * 4);
+    // The pixels, then the rows' spans, in one block.
+    size_t pixelBytes = (size_t)visible.w * visible.h * 4;
+    uint32_t* pixels = (uint32_t*)malloc(pixelBytes + visible.h * sizeof(RowSpan));
     if (!pixels) return;
+    RowSpan* spans = (RowSpan*)((uint8_t*)pixels + pixelBytes);
     for (int row = 0; row < visible.h; row++)
         memcpy(pixels + row * visible.w, tile + (visible.y + row) * cell + visible.x,
                (size_t)visible.w * 4);
+    FindRowSpans(pixels, visible.w, visible.w, visible.h, spans);
     cache->tiles[step] = pixels;
+    cache->spans[step] = spans;
     UploadTile(cache, step);
 }
 
@@ -247,7 +255,7 @@ int DrawPreRotated(ImageRecord* image, double x, double y, double scale, double 
         int x0 = (int)floor(left + 0.5), y0 = (int)floor(top + 0.5);
         int drawn = scale == 1
                         ? DirectBlit(cache->tiles[step], visible->w, visible->w, visible->h, x0, y0,
-                                     transparent)
+                                     transparent ? cache->spans[step] : nullptr, transparent)
                         : DirectBlitScaled(cache->tiles[step], visible->w, visible->w, visible->h,
                                            x0, y0, (int)(visible->w * scale + 0.5),
                                            (int)(visible->h * scale + 0.5), transparent);

@@ -111,6 +111,7 @@ int PlatStart(const PlatformSettings* settings) {
         SoftwareRenderer = SDL_GetRendererInfo(MainRenderer, &info) == 0 &&
                            (info.flags & SDL_RENDERER_SOFTWARE) != 0;
         failed = TextStart() != 0 || SetDrawTarget(0) != 0;
+        if (BackBufferSurface) StartBlitThread();
     }
     if (failed) {
         PlatShutdown();
@@ -123,6 +124,7 @@ int PlatStart(const PlatformSettings* settings) {
 
 void PlatShutdown() {
     FlushSprites();
+    StopBlitThread();
     AudioStop();
     TextStop();
     CloseJoypad();

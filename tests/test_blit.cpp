@@ -1,0 +1,172 @@
+// Our own blending into the software back buffer: the eight- and four-pixel routines, the queue
+// of blits and the two threads that blend it band by band.
+#include "fixtures.h"
+#include "platform/blend.h"
+#include "screen_pixels.h"
+
+#include <cmath>
+#include <random>
+#include <vector>
+
+// ---- The routines ----------------------------------------------------------------------------
+
+static BlendSetting Setting(int mode, int alpha, int red, int green, int blue) {
+    BlendSetting s;
+    s.red = (uint8_t)red;
+    s.green = (uint8_t)green;
+    s.blue = (uint8_t)blue;
+    s.alpha = (uint8_t)alpha;
+    s.modulated = red != 255 || green != 255 || blue != 255 || alpha != 255;
+    s.additive = mode == BLEND_ADD;
+    s.opaque = mode == BLEND_NONE;
+    return s;
+}
+
+struct KnownBlend {
+    const char* name;
+    BlendSetting setting;
+    uint32_t source, target, expected;
+};
+
+TEST(BlendRoutines, KnownValuesOnBothWidths) {
+    const KnownBlend cases[] = {
+        {"half white over black", Setting(BLEND_ALPHA, 255, 255, 255, 255), 0x80FFFFFF, 0xFF000000,
+         0xFF808080},
+        {"clear source leaves the target", Setting(BLEND_ALPHA, 255, 255, 255, 255), 0x00FFFFFF,
+         0xFF123456, 0xFF123456},
+        {"opaque source replaces", Setting(BLEND_ALPHA, 255, 255, 255, 255), 0xFF102030, 0xFF998877,
+         0xFF102030},
+        {"blend parameter halves", Setting(BLEND_ALPHA, 128, 255, 255, 255), 0xFFFFFFFF, 0xFF000000,
+         0xFF808080},
+        {"brightness keeps only red", Setting(BLEND_ALPHA, 255, 255, 0, 0), 0xFFFFFFFF, 0xFF000000,
+         0xFFFF0000},
+        {"additive saturates", Setting(BLEND_ADD, 255, 255, 255, 255), 0xFF808080, 0xFFC0C0C0,
+         0xFFFFFFFF},
+        {"additive weighs by alpha", Setting(BLEND_ADD, 255, 255, 255, 255), 0x80FF0000, 0xFF000010,
+         0xFF800010},
+        {"no blending copies even a clear pixel", Setting(BLEND_NONE, 255, 255, 255, 255),
+         0x00ABCDEF, 0xFF000000, 0x00ABCDEF},
+    };
+    BlendRectRoutine routines[2] = {BlendRectSse2, BlendRectAvx2};
+    int widths = __builtin_cpu_supports("avx2") ? 2 : 1;
+    for (const KnownBlend& c : cases) {
+        for (int r = 0; r < widths; r++) {
+            // Nine pixels: one full register on either width, then a partial one.
+            uint32_t source[9], target[10];
+            for (int i = 0; i < 9; i++) source[i] = c.source, target[i] = c.target;
+            target[9] = 0xDEADBEEF;
+            routines[r](source, 9, target, 10, 9, 1, nullptr, 0, &c.setting);
+            for (int i = 0; i < 9; i++)
+                EXPECT_EQ(target[i], c.expected) << c.name << ", pixel " << i << ", routine " << r;
+            EXPECT_EQ(target[9], 0xDEADBEEFu) << c.name << ": written past the row";
+        }
+    }
+}
+
+// The wide routine must give exactly the narrow one's picture for every setting, row width and
+// span, or the screen would change with the processor.
+TEST(BlendRoutines, WideAndNarrowAgreeOnEverySetting) {
+    if (!__builtin_cpu_supports("avx2")) GTEST_SKIP() << "no AVX2 here";
+    std::mt19937 random(7);
+    enum { W = 37, H = 6, STRIDE = W + 3 };
+    std::vector<uint32_t> source(STRIDE * H);
+    for (uint32_t& p : source) {
+        uint32_t alpha = random() % 4 == 0 ? 0 : random() % 3 == 0 ? 255 : random() % 256;
+        p = alpha << 24 | (random() & 0xFFFFFF);
+    }
+    std::vector<uint32_t> background(STRIDE * H);
+    for (uint32_t& p : background) p = random();
+    RowSpan spans[H] = {{0, 37}, {3, 20}, {9, 0}, {30, 7}, {1, 1}, {17, 12}};
+    const BlendSetting settings[] = {
+        Setting(BLEND_ALPHA, 255, 255, 255, 255), Setting(BLEND_ALPHA, 90, 255, 255, 255),
+        Setting(BLEND_ALPHA, 255, 40, 200, 255),  Setting(BLEND_ADD, 255, 255, 255, 255),
+        Setting(BLEND_ADD, 220, 255, 128, 60),    Setting(BLEND_NONE, 255, 255, 255, 255),
+        Setting(BLEND_NONE, 255, 100, 100, 100),
+    };
+    for (const BlendSetting& setting : settings) {
+        for (int width = 1; width <= W; width++) {
+            for (int withSpans = 0; withSpans <= 1; withSpans++) {
+                int firstColumn = W - width; // spans counted from the source's left edge
+                const uint32_t* from = source.data() + firstColumn;
+                std::vector<uint32_t> narrow = background, wide = background;
+                const RowSpan* rows = withSpans ? spans : nullptr;
+                BlendRectSse2(from, STRIDE, narrow.data(), STRIDE, width, H, rows, firstColumn,
+                              &setting);
+                BlendRectAvx2(from, STRIDE, wide.data(), STRIDE, width, H, rows, firstColumn,
+                              &setting);
+                ASSERT_EQ(narrow, wide) << "width " << width << ", spans " << withSpans
+                                        << ", additive " << (int)setting.additive << ", opaque "
+                                        << (int)setting.opaque << ", alpha " << (int)setting.alpha;
+                // Nothing outside the rectangle and, with spans, outside them is touched.
+                for (int row = 0; row < H; row++) {
+                    for (int col = 0; col < STRIDE; col++) {
+                        int inside = col < width;
+                        if (withSpans) {
+                            int start = spans[row].start - firstColumn;
+                            inside = inside && col >= start && col < start + spans[row].length;
+                        }
+                        if (!inside) {
+                            ASSERT_EQ(narrow[row * STRIDE + col], background[row * STRIDE + col])
+                                << "row " << row << ", column " << col << ", width " << width;
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
+
+// ---- The queue and its threads ---------------------------------------------------------------
+
+class DirectBlits : public OffscreenPlatform {
+  protected:
+    int Square(const char* path, int side, uint32_t colour) {
+        EXPECT_EQ(WriteTestPng(path, side, side, [&](int, int) { return colour; }), 0);
+        return LoadImage(path);
+    }
+};
+
+// Enough blits to wake the second thread, with later ones over earlier ones across the borders
+// of the bands the threads share out: the picture is the one drawing them in order makes.
+TEST_F(DirectBlits, LaterBlitsLieOnTopAcrossBandsAndThreads) {
+    int red = Square("red.png", 40, 0xFFFF0000), blue = Square("blue.png", 40, 0xFF0000FF);
+    ASSERT_NE(red, 0);
+    ASSERT_NE(blue, 0);
+    ClearDrawTarget();
+    for (int i = 0; i < 400; i++) DrawImage(300 + i % 7 * 40, (i * 13) % 440, red, 1);
+    DrawImage(100, 20, blue, 1); // rows 20..59, across the border at row 32
+    DrawImage(120, 50, red, 1);  // rows 50..89, across 64, over the blue's lower right
+    DrawImage(100, 80, blue, 1); // rows 80..119, across 96, over that red's lower left
+    for (int y = 20; y < 50; y++) ASSERT_EQ(ScreenPixel(110, y), 0x0000FFu) << "row " << y;
+    for (int y = 50; y < 80; y++) ASSERT_EQ(ScreenPixel(130, y), 0xFF0000u) << "row " << y;
+    for (int y = 80; y < 120; y++) ASSERT_EQ(ScreenPixel(125, y), 0x0000FFu) << "row " << y;
+    EXPECT_EQ(ScreenPixel(110, 55), 0x0000FFu); // blue left of the red's edge
+    EXPECT_EQ(ScreenPixel(150, 30), 0u);        // nothing drawn there
+}
+
+// SDL's own drawing and our queued blits keep the order they were asked for in.
+TEST_F(DirectBlits, PrimitivesAndBlitsKeepTheirOrder) {
+    int red = Square("red.png", 20, 0xFFFF0000);
+    ClearDrawTarget();
+    DrawImage(10, 10, red, 1);
+    DrawBox(15, 15, 25, 25, PackColour(0, 255, 0), 1);
+    DrawImage(22, 22, red, 1);
+    EXPECT_EQ(ScreenPixel(12, 12), 0xFF0000u);
+    EXPECT_EQ(ScreenPixel(17, 17), 0x00FF00u); // the box over the first square
+    EXPECT_EQ(ScreenPixel(23, 23), 0xFF0000u); // the second square over the box
+}
+
+// Rotated and scaled sprites come from pre-rotated tiles blended at the new size.
+TEST_F(DirectBlits, RotatedSpritesAtTwiceTheSize) {
+    ASSERT_EQ(WriteTestPng("bar.png", 16, 4,
+                           [](int x, int) { return x < 8 ? 0xFFFF0000u : 0xFF0000FFu; }),
+              0);
+    int bar = LoadImage("bar.png");
+    ASSERT_NE(bar, 0);
+    ClearDrawTarget();
+    DrawImageCentred(100, 100, 2.0, M_PI / 2, bar, 1, 0);
+    EXPECT_EQ(ScreenPixel(100, 113), 0x0000FFu);
+    EXPECT_EQ(ScreenPixel(100, 87), 0xFF0000u);
+    EXPECT_EQ(ScreenPixel(100, 120), 0u);
+    EXPECT_EQ(ScreenPixel(108, 100), 0u);
+}
