@@ -7,7 +7,8 @@
 // colour from one bullet to the next (the worst case for the caches: no two neighbours share a
 // tile); 1 every kind evenly in waves of one kind and colour, as the shot patterns fire them, so
 // a fifth of them are the big orbs, rings and long needles; 2 waves of only the small kinds that
-// make up a dense barrage;
+// make up a dense barrage; 3 waves in the shares of kinds the stages themselves fire (counted
+// over every stage played through at difficulty 2: mostly rice, with big orbs among them);
 // drawing (1 real pixels, 0 drawing switched off at the platform, which leaves the layers' own
 // cost).
 #include "boss/barrage.h"
@@ -29,12 +30,31 @@ enum {
     INTERLEAVED_KINDS = 0,
     WAVES_OF_EVERY_KIND = 1,
     WAVES_OF_SMALL_KINDS = 2,
+    WAVES_AS_THE_STAGES_FIRE = 3,
     WAVE_BULLETS = 250,
+    SPIN_FRAMES = 160,
     ALL_SLOTS = SHOT_GROUPS * GROUP_BULLETS + POOL_BULLETS
 };
 
 static const int SmallKinds[] = {0, 1, 2, 6, 7, 8, 10, 11, 16, 20, 21, 25, 28};
 static const int SmallKindCount = (int)(sizeof SmallKinds / sizeof SmallKinds[0]);
+
+// Kinds and their shares in percent of the bullets the stages fire.
+struct KindShare {
+    int kind, percent;
+};
+static const KindShare StageShares[] = {{1, 55}, {16, 15}, {20, 9}, {3, 7}, {15, 4},
+                                        {8, 3},  {2, 3},   {5, 2},  {0, 2}};
+
+// Waves spread over the shares: wave w takes the kind at percentile (w * 37) mod 100.
+static int StageShareKind(int wave) {
+    int percentile = wave * 37 % 100;
+    for (const KindShare& share : StageShares) {
+        if (percentile < share.percent) return share.kind;
+        percentile -= share.percent;
+    }
+    return StageShares[0].kind;
+}
 
 static void FillBullet(Bullet* b, int i, int mix) {
     *b = Bullet{};
@@ -45,8 +65,9 @@ static void FillBullet(Bullet* b, int i, int mix) {
         b->colour = i / BULLET_KIND_COUNT % BULLET_COLOURS;
         b->angle = i * 0.0731;
     } else {
-        b->kind = mix == WAVES_OF_SMALL_KINDS ? SmallKinds[wave % SmallKindCount]
-                                              : wave % BULLET_KIND_COUNT;
+        b->kind = mix == WAVES_OF_SMALL_KINDS       ? SmallKinds[wave % SmallKindCount]
+                  : mix == WAVES_AS_THE_STAGES_FIRE ? StageShareKind(wave)
+                                                    : wave % BULLET_KIND_COUNT;
         b->colour = wave % BULLET_COLOURS;
         b->angle = 2 * M_PI * (i % WAVE_BULLETS) / (double)WAVE_BULLETS; // a ring
     }
@@ -134,7 +155,11 @@ static void BM_WholePlayFrame(benchmark::State& state) {
     GameMode = StageStart;
     RunFrame();
     FillField((int)state.range(1), (int)state.range(2));
-    RunFrame(); // rotates the tiles the bullets need
+    // A whole turn of the spinning kinds first, so every tile the bullets need is rotated.
+    for (int i = 0; i < SPIN_FRAMES; i++) {
+        Player.invincible = 200;
+        RunFrame();
+    }
     int64_t wall = 0;
     for (auto _ : state) {
         Player.invincible = 200;
@@ -151,8 +176,10 @@ static void BM_WholePlayFrame(benchmark::State& state) {
 enum { RIVER_STAGE = 0, SNOW_STAGE = 2 };
 BENCHMARK(BM_WholePlayFrame)
     ->ArgNames({"stage", "bullets", "mix"})
+    ->Args({RIVER_STAGE, 5000, WAVES_AS_THE_STAGES_FIRE})
     ->Args({RIVER_STAGE, 5000, WAVES_OF_EVERY_KIND})
     ->Args({RIVER_STAGE, 5000, INTERLEAVED_KINDS})
+    ->Args({RIVER_STAGE, ALL_SLOTS, WAVES_AS_THE_STAGES_FIRE})
     ->Args({RIVER_STAGE, ALL_SLOTS, WAVES_OF_SMALL_KINDS})
     ->Args({RIVER_STAGE, ALL_SLOTS, WAVES_OF_EVERY_KIND})
     ->Unit(benchmark::kMillisecond);

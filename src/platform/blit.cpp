@@ -56,7 +56,7 @@ struct QueuedBlit {
 };
 
 enum {
-    QUEUED_BLITS = 16384,
+    CHUNK_BLITS = 8192,
     // The screen is blended in bands of rows, each band by whichever thread takes it next, so
     // the two threads finish together however the bullets lie.
     BAND_ROWS = 32,
@@ -65,19 +65,30 @@ enum {
     SHARED_PIXELS = 24576,
 };
 
-static QueuedBlit Queue[QUEUED_BLITS];
-static int QueueLength;
-static int64_t QueuedPixels;
-// The queue entries that reach into each band, in queue order.
-static uint16_t BandEntries[BANDS][QUEUED_BLITS];
-static int BandLength[BANDS];
+// Blits are queued in chunks. While the main thread fills one, the second thread blends the
+// one before; when the main thread has filled its chunk it helps finish the older one, so
+// queueing and blending overlap and chunks still land in their order.
+struct BlitChunk {
+    QueuedBlit entries[CHUNK_BLITS];
+    int length;
+    int64_t pixels;
+    // The entries that reach into each band, in queue order.
+    uint16_t bandEntries[BANDS][CHUNK_BLITS];
+    int bandLength[BANDS];
+    uint32_t* target; // the back buffer's pixels, set when the chunk is handed over
+    int targetStride;
+    std::atomic<int> nextBand;  // the next band a thread may take
+    std::atomic<int> bandsDone; // bands blended; BANDS when the chunk has landed
+};
 
-// The back buffer the queue is blended into, set before each flush.
-static uint32_t* BandPixels;
-static int BandStride;
+static BlitChunk Chunks[2];
+static int Filling;           // the chunk the main thread queues into
+static BlitChunk* InFlight;   // the chunk being blended, or null
+static uint32_t InFlightTurn; // counts hand-overs, so the second thread takes each chunk once
 
 // Target rows of a scaled blit, each gathered from the nearest source pixels first.
-static void BlendScaledRows(const QueuedBlit* q, int from, int to, uint32_t* gathered) {
+static void BlendScaledRows(const BlitChunk* c, const QueuedBlit* q, int from, int to,
+                            uint32_t* gathered) {
     int left = q->x - q->originX;
     for (int row = from; row < to; row++) {
         int sy = (row - q->originY) * q->sourceH / q->targetH;
@@ -92,52 +103,58 @@ static void BlendScaledRows(const QueuedBlit* q, int from, int to, uint32_t* gat
                 column++;
             }
         }
-        BlendRect(gathered, 0, BandPixels + row * BandStride + q->x, 0, q->w, 1, nullptr, 0,
+        BlendRect(gathered, 0, c->target + row * c->targetStride + q->x, 0, q->w, 1, nullptr, 0,
                   &q->setting);
     }
 }
 
 // gathered has room for one scaled row.
-static void BlendBand(int band, uint32_t* gathered) {
+static void BlendBand(const BlitChunk* c, int band, uint32_t* gathered) {
     int top = band * BAND_ROWS, bottom = top + BAND_ROWS;
-    for (int i = 0; i < BandLength[band]; i++) {
-        const QueuedBlit* q = &Queue[BandEntries[band][i]];
+    for (int i = 0; i < c->bandLength[band]; i++) {
+        const QueuedBlit* q = &c->entries[c->bandEntries[band][i]];
         int from = q->y > top ? q->y : top, to = q->y + q->h < bottom ? q->y + q->h : bottom;
         if (q->scaled) {
-            BlendScaledRows(q, from, to, gathered);
+            BlendScaledRows(c, q, from, to, gathered);
             continue;
         }
         BlendRect(q->source + (from - q->y) * q->sourceStride, q->sourceStride,
-                  BandPixels + from * BandStride + q->x, BandStride, q->w, to - from,
+                  c->target + from * c->targetStride + q->x, c->targetStride, q->w, to - from,
                   q->spans ? q->spans + (from - q->y) : nullptr, q->firstColumn, &q->setting);
     }
 }
 
-static std::atomic<int> NextBand;
+static std::mutex BandLock;
+static std::condition_variable BandWake, ChunkLanded;
 
-static void BlendBandsInTurn(uint32_t* gathered) {
-    for (int band = NextBand++; band < BANDS; band = NextBand++) BlendBand(band, gathered);
+// Takes bands of the chunk until none is left; whoever blends its last band says so.
+static void BlendBandsInTurn(BlitChunk* c, uint32_t* gathered) {
+    for (int band = c->nextBand++; band < BANDS; band = c->nextBand++) {
+        BlendBand(c, band, gathered);
+        if (++c->bandsDone == BANDS) {
+            std::lock_guard<std::mutex> lock(BandLock);
+            ChunkLanded.notify_all();
+        }
+    }
 }
 
 // ---- The second thread --------------------------------------------------------------------------
 
 static std::thread BandThread;
-static std::mutex BandLock;
-static std::condition_variable BandWake, BandFinished;
-static int BandsOffered; // 1 while the second thread is taking bands
 static int BandQuit;
 
 static void BandThreadMain() {
     static uint32_t gathered[SCREEN_W];
+    uint32_t taken = 0;
     std::unique_lock<std::mutex> lock(BandLock);
     for (;;) {
-        BandWake.wait(lock, [] { return BandsOffered || BandQuit; });
+        BandWake.wait(lock, [&] { return BandQuit || (InFlight && InFlightTurn != taken); });
         if (BandQuit) return;
+        BlitChunk* c = InFlight;
+        taken = InFlightTurn;
         lock.unlock();
-        BlendBandsInTurn(gathered);
+        BlendBandsInTurn(c, gathered);
         lock.lock();
-        BandsOffered = 0;
-        BandFinished.notify_one();
     }
 }
 
@@ -157,33 +174,56 @@ void StopBlitThread() {
     BandThread.join();
 }
 
-static void BlendQueue(SDL_Surface* target) {
-    static uint32_t gathered[SCREEN_W];
-    BandPixels = (uint32_t*)target->pixels;
-    BandStride = target->pitch / 4;
-    NextBand = 0;
-    if (QueuedPixels < SHARED_PIXELS || !BandThread.joinable()) {
-        BlendBandsInTurn(gathered);
-        return;
-    }
-    {
-        std::lock_guard<std::mutex> lock(BandLock);
-        BandsOffered = 1;
-    }
-    BandWake.notify_one();
-    BlendBandsInTurn(gathered);
+// ---- Hand-over ----------------------------------------------------------------------------------
+
+static uint32_t MainGathered[SCREEN_W];
+
+// Helps blend the chunk in flight and waits until all of it has landed.
+static void FinishInFlight() {
+    if (!InFlight) return;
+    BlendBandsInTurn(InFlight, MainGathered);
     std::unique_lock<std::mutex> lock(BandLock);
-    BandFinished.wait(lock, [] { return !BandsOffered; });
+    ChunkLanded.wait(lock, [] { return InFlight->bandsDone == BANDS; });
+    InFlight = nullptr;
+}
+
+static void ResetChunk(BlitChunk* c) {
+    c->length = 0;
+    c->pixels = 0;
+    memset(c->bandLength, 0, sizeof c->bandLength);
+}
+
+// The filled chunk goes out after the one before it has landed: to the second thread when it is
+// worth waking, else blended here at once.
+static void HandOverChunk() {
+    BlitChunk* c = &Chunks[Filling];
+    if (c->length == 0) return;
+    FinishInFlight();
+    // Changing the target flushes first, so the chunk belongs to the surface there is now.
+    SDL_Surface* target = DirectTargetSurface();
+    if (target) {
+        c->target = (uint32_t*)target->pixels;
+        c->targetStride = target->pitch / 4;
+        c->nextBand = 0;
+        c->bandsDone = 0;
+        if (c->pixels < SHARED_PIXELS || !BandThread.joinable()) {
+            BlendBandsInTurn(c, MainGathered);
+        } else {
+            {
+                std::lock_guard<std::mutex> lock(BandLock);
+                InFlight = c;
+                InFlightTurn++;
+            }
+            BandWake.notify_one();
+            Filling ^= 1;
+        }
+    }
+    ResetChunk(&Chunks[Filling]);
 }
 
 void FlushDirectBlits() {
-    if (QueueLength == 0) return;
-    // Changing the target flushes first, so the queue always belongs to the surface there is.
-    SDL_Surface* target = DirectTargetSurface();
-    if (target) BlendQueue(target);
-    QueueLength = 0;
-    QueuedPixels = 0;
-    memset(BandLength, 0, sizeof BandLength);
+    HandOverChunk();
+    FinishInFlight();
 }
 
 // ---- Blits --------------------------------------------------------------------------------------
@@ -203,21 +243,26 @@ static int ClipTarget(SDL_Surface* target, int x, int y, int w, int h, SDL_Rect*
 
 // A new queue entry for the visible rectangle, or null when the blit is not ours to make.
 static QueuedBlit* QueueBlit(const SDL_Rect* visible, int transparent) {
-    if (QueueLength == QUEUED_BLITS) FlushDirectBlits();
-    // Everything SDL still holds in its queue must land before the first of ours.
-    if (QueueLength == 0) SDL_RenderFlush(MainRenderer);
-    QueuedBlit* q = &Queue[QueueLength++];
+    BlitChunk* c = &Chunks[Filling];
+    if (c->length == CHUNK_BLITS) {
+        HandOverChunk();
+        c = &Chunks[Filling];
+    }
+    // Everything SDL still holds in its queue must land before the first of ours; any SDL
+    // drawing flushes ours first, so nothing of ours is pending then.
+    if (c->length == 0 && !InFlight) SDL_RenderFlush(MainRenderer);
+    int index = c->length++;
+    QueuedBlit* q = &c->entries[index];
     *q = QueuedBlit{};
     q->x = (int16_t)visible->x;
     q->y = (int16_t)visible->y;
     q->w = (int16_t)visible->w;
     q->h = (int16_t)visible->h;
     q->setting = CurrentBlendSetting(transparent);
-    QueuedPixels += visible->w * visible->h;
-    int index = QueueLength - 1;
+    c->pixels += visible->w * visible->h;
     for (int band = visible->y / BAND_ROWS; band <= (visible->y + visible->h - 1) / BAND_ROWS;
          band++)
-        BandEntries[band][BandLength[band]++] = (uint16_t)index;
+        c->bandEntries[band][c->bandLength[band]++] = (uint16_t)index;
     return q;
 }
 

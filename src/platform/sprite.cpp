@@ -133,23 +133,47 @@ static void SampleBilinear(const uint32_t* pixels, int stride, int x0, int y0, i
 
 // Rotates the image into a tile buffer of cell x cell pixels; returns the rectangle of its
 // visible pixels within the tile.
+// Narrows [from, to] to the t where start + t * step lies strictly between lo and hi: the
+// tile columns whose source point is near enough to the picture for a bilinear tap to reach it.
+static void NarrowColumns(double start, double step, double lo, double hi, double* from,
+                          double* to) {
+    if (step == 0) {
+        if (start <= lo || start >= hi) *to = *from - 1;
+        return;
+    }
+    double a = (lo - start) / step, b = (hi - start) / step;
+    *from = fmax(*from, fmin(a, b));
+    *to = fmin(*to, fmax(a, b));
+}
+
 static SDL_Rect RotateIntoTile(const ImageRecord* image, int mirror, double angle, int cell,
                                uint32_t* tile) {
     const Sheet* sheet = &Sheets[image->sheet];
     double c = cos(angle), s = sin(angle);
     double centreX = image->width / 2.0, centreY = image->height / 2.0;
     int left = cell, top = cell, right = -1, bottom = -1;
+    memset(tile, 0, (size_t)cell * cell * 4);
     for (int ty = 0; ty < cell; ty++) {
-        for (int tx = 0; tx < cell; tx++) {
-            // Inverse rotation from the tile's pixel centre back into the source image.
-            double dx = tx + 0.5 - cell / 2.0, dy = ty + 0.5 - cell / 2.0;
-            double sx = dx * c + dy * s + centreX - 0.5, sy = -dx * s + dy * c + centreY - 0.5;
-            if (mirror) sx = image->width - 1 - sx;
+        // Inverse rotation from the tile's pixel centre back into the source image; along a
+        // row both source coordinates move linearly with tx.
+        double dx0 = 0.5 - cell / 2.0, dy = ty + 0.5 - cell / 2.0;
+        double sx0 = dx0 * c + dy * s + centreX - 0.5, sxStep = c;
+        double sy0 = -dx0 * s + dy * c + centreY - 0.5, syStep = -s;
+        if (mirror) {
+            sx0 = image->width - 1 - sx0;
+            sxStep = -sxStep;
+        }
+        // Only the columns whose point lies within a pixel of the picture can show anything.
+        double from = 0, to = cell - 1;
+        NarrowColumns(sx0, sxStep, -1, image->width, &from, &to);
+        NarrowColumns(sy0, syStep, -1, image->height, &from, &to);
+        if (!(from <= to)) continue; // no such column (or a point that is not a number)
+        int first = (int)floor(from), last = (int)ceil(to);
+        for (int tx = first; tx <= last; tx++) {
             double sum[4];
             SampleBilinear(sheet->pixels, sheet->width, image->x, image->y, image->width,
-                           image->height, sx, sy, sum);
+                           image->height, sx0 + tx * sxStep, sy0 + tx * syStep, sum);
             uint32_t a = (uint32_t)(sum[3] * 255 + 0.5);
-            tile[ty * cell + tx] = 0;
             if (a == 0) continue;
             uint32_t r = (uint32_t)(sum[0] / sum[3] + 0.5), g = (uint32_t)(sum[1] / sum[3] + 0.5),
                      b = (uint32_t)(sum[2] / sum[3] + 0.5);
