@@ -26,6 +26,7 @@
 #include <ctime>
 
 static const double FrameBudgetMs = 16.6;
+static const double PLAYER_CLEARANCE = 100; // beyond the reach of the longest needle
 enum {
     INTERLEAVED_KINDS = 0,
     WAVES_OF_EVERY_KIND = 1,
@@ -76,6 +77,9 @@ static void FillBullet(Bullet* b, int i, int mix) {
     b->age = i % 160;
     b->x = 40 + (i * 37) % 370;
     b->y = 20 + (i * 53) % 440;
+    // None where the player starts, so the whole-frame benchmark keeps them all.
+    if (fabs(b->x - PLAYER_START_X) < PLAYER_CLEARANCE && b->y > PLAYER_START_Y - PLAYER_CLEARANCE)
+        b->y -= 2.5 * PLAYER_CLEARANCE;
 }
 
 // The shot groups first, then the boss pool, as a dense barrage would leave them.
@@ -162,6 +166,9 @@ static void BM_WholePlayFrame(benchmark::State& state) {
     }
     int64_t wall = 0;
     for (auto _ : state) {
+        // A few bullets leave the field over the frames (their groups' patterns set some of them
+        // moving), so the field is filled again between frames, untimed.
+        FillField((int)state.range(1), (int)state.range(2));
         Player.invincible = 200;
         int64_t wallStart = RealClockMicros();
         RunFrame();
@@ -187,8 +194,10 @@ BENCHMARK(BM_WholePlayFrame)
 BENCHMARK(BM_PlayScreen)
     ->ArgNames({"stage", "bullets", "mix", "drawing"})
     ->Args({RIVER_STAGE, 0, WAVES_OF_EVERY_KIND, 1})
+    ->Args({RIVER_STAGE, 5000, WAVES_AS_THE_STAGES_FIRE, 1})
     ->Args({RIVER_STAGE, 5000, WAVES_OF_EVERY_KIND, 1})
     ->Args({RIVER_STAGE, 5000, INTERLEAVED_KINDS, 1})
+    ->Args({RIVER_STAGE, ALL_SLOTS, WAVES_AS_THE_STAGES_FIRE, 1})
     ->Args({RIVER_STAGE, ALL_SLOTS, WAVES_OF_SMALL_KINDS, 1})
     ->Args({RIVER_STAGE, ALL_SLOTS, WAVES_OF_EVERY_KIND, 1})
     ->Args({SNOW_STAGE, 0, WAVES_OF_EVERY_KIND, 1})
