@@ -10,8 +10,10 @@
 
 // ---- The routines ----------------------------------------------------------------------------
 
-static BlendSetting Setting(int mode, int alpha, int red, int green, int blue) {
+static BlendSetting Setting(int mode, int alpha, int red, int green, int blue,
+                            int premultiplied = 0) {
     BlendSetting s;
+    s.premultiplied = (uint8_t)premultiplied;
     s.red = (uint8_t)red;
     s.green = (uint8_t)green;
     s.blue = (uint8_t)blue;
@@ -46,6 +48,17 @@ TEST(BlendRoutines, KnownValuesOnBothWidths) {
          0xFF800010},
         {"no blending copies even a clear pixel", Setting(BLEND_NONE, 255, 255, 255, 255),
          0x00ABCDEF, 0xFF000000, 0x00ABCDEF},
+        // The same from premultiplied pixels: half-clear white is 0x80808080.
+        {"premultiplied half white over black", Setting(BLEND_ALPHA, 255, 255, 255, 255, 1),
+         0x80808080, 0xFF000000, 0xFF808080},
+        {"premultiplied half white over white", Setting(BLEND_ALPHA, 255, 255, 255, 255, 1),
+         0x80808080, 0xFFFFFFFF, 0xFFFFFFFF},
+        {"premultiplied clear leaves the target", Setting(BLEND_ALPHA, 255, 255, 255, 255, 1),
+         0x00000000, 0xFF123456, 0xFF123456},
+        {"premultiplied, parameter folded into the colours",
+         Setting(BLEND_ALPHA, 128, 128, 128, 128, 1), 0xFFFFFFFF, 0xFF000000, 0xFF808080},
+        {"premultiplied additive adds", Setting(BLEND_ADD, 255, 255, 255, 255, 1), 0x80800000,
+         0xFF000010, 0xFF800010},
     };
     BlendRectRoutine routines[2] = {BlendRectSse2, BlendRectAvx2};
     int widths = __builtin_cpu_supports("avx2") ? 2 : 1;
@@ -83,31 +96,36 @@ TEST(BlendRoutines, WideAndNarrowAgreeOnEverySetting) {
         Setting(BLEND_ADD, 220, 255, 128, 60),    Setting(BLEND_NONE, 255, 255, 255, 255),
         Setting(BLEND_NONE, 255, 100, 100, 100),
     };
-    for (const BlendSetting& setting : settings) {
-        for (int width = 1; width <= W; width++) {
-            for (int withSpans = 0; withSpans <= 1; withSpans++) {
-                int firstColumn = W - width; // spans counted from the source's left edge
-                const uint32_t* from = source.data() + firstColumn;
-                std::vector<uint32_t> narrow = background, wide = background;
-                const RowSpan* rows = withSpans ? spans : nullptr;
-                BlendRectSse2(from, STRIDE, narrow.data(), STRIDE, width, H, rows, firstColumn,
-                              &setting);
-                BlendRectAvx2(from, STRIDE, wide.data(), STRIDE, width, H, rows, firstColumn,
-                              &setting);
-                ASSERT_EQ(narrow, wide) << "width " << width << ", spans " << withSpans
-                                        << ", additive " << (int)setting.additive << ", opaque "
-                                        << (int)setting.opaque << ", alpha " << (int)setting.alpha;
-                // Nothing outside the rectangle and, with spans, outside them is touched.
-                for (int row = 0; row < H; row++) {
-                    for (int col = 0; col < STRIDE; col++) {
-                        int inside = col < width;
-                        if (withSpans) {
-                            int start = spans[row].start - firstColumn;
-                            inside = inside && col >= start && col < start + spans[row].length;
-                        }
-                        if (!inside) {
-                            ASSERT_EQ(narrow[row * STRIDE + col], background[row * STRIDE + col])
-                                << "row " << row << ", column " << col << ", width " << width;
+    for (BlendSetting setting : settings) {
+        for (int premultiplied = 0; premultiplied <= 1; premultiplied++) {
+            setting.premultiplied = (uint8_t)premultiplied;
+            for (int width = 1; width <= W; width++) {
+                for (int withSpans = 0; withSpans <= 1; withSpans++) {
+                    int firstColumn = W - width; // spans counted from the source's left edge
+                    const uint32_t* from = source.data() + firstColumn;
+                    std::vector<uint32_t> narrow = background, wide = background;
+                    const RowSpan* rows = withSpans ? spans : nullptr;
+                    BlendRectSse2(from, STRIDE, narrow.data(), STRIDE, width, H, rows, firstColumn,
+                                  &setting);
+                    BlendRectAvx2(from, STRIDE, wide.data(), STRIDE, width, H, rows, firstColumn,
+                                  &setting);
+                    ASSERT_EQ(narrow, wide)
+                        << "width " << width << ", spans " << withSpans << ", additive "
+                        << (int)setting.additive << ", opaque " << (int)setting.opaque << ", alpha "
+                        << (int)setting.alpha;
+                    // Nothing outside the rectangle and, with spans, outside them is touched.
+                    for (int row = 0; row < H; row++) {
+                        for (int col = 0; col < STRIDE; col++) {
+                            int inside = col < width;
+                            if (withSpans) {
+                                int start = spans[row].start - firstColumn;
+                                inside = inside && col >= start && col < start + spans[row].length;
+                            }
+                            if (!inside) {
+                                ASSERT_EQ(narrow[row * STRIDE + col],
+                                          background[row * STRIDE + col])
+                                    << "row " << row << ", column " << col << ", width " << width;
+                            }
                         }
                     }
                 }

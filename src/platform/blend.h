@@ -7,11 +7,18 @@ struct BlendSetting {
     uint8_t blue, green, red, alpha;
     uint8_t modulated; // 0 when all four multipliers are 255
     uint8_t additive;
-    uint8_t opaque; // no blending at all: the source replaces the target
+    uint8_t opaque;        // no blending at all: the source replaces the target
+    uint8_t premultiplied; // the source's colours are already multiplied by its alpha
 };
 
-// The setting of the current drawing state for a picture drawn with or without transparency.
-BlendSetting CurrentBlendSetting(int transparent);
+// The setting of the current drawing state for a picture drawn with or without transparency,
+// from straight or premultiplied pixels. For premultiplied pixels the blend parameter is folded
+// into the colour multipliers too.
+BlendSetting CurrentBlendSetting(int transparent, int premultiplied);
+
+// Straight ARGB to premultiplied and back, count pixels.
+void PremultiplyPixels(const uint32_t* from, uint32_t* to, int count);
+void UnpremultiplyPixels(const uint32_t* from, uint32_t* to, int count);
 
 // Where a picture's rows hold visible pixels: per row, the first visible column and how many
 // follow. Rotated tiles keep one per row, so a thin needle at a slant costs its own pixels

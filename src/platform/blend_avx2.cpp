@@ -48,6 +48,23 @@ struct Avx2Lanes {
     static Reg AlphaLaneMax() {
         return _mm256_setr_epi16(0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255);
     } // 255 in each pixel's alpha lane
+    static Reg AddSaturate8(Reg a, Reg b) { return _mm256_adds_epu8(a, b); }
+    static Reg Xor(Reg a, Reg b) { return _mm256_xor_si256(a, b); }
+    static Reg AllOnes() { return _mm256_set1_epi32(-1); }
+    // Each pixel's alpha byte spread over its four 16-bit lanes, for the pixels the 8-bit
+    // unpacks would take (both work within each 128-bit half); -128 gives a zero byte.
+    static Reg AlphaLanesLow(Reg v) {
+        const __m256i low = _mm256_setr_epi8(3, -128, 3, -128, 3, -128, 3, -128, 7, -128, 7, -128,
+                                             7, -128, 7, -128, 3, -128, 3, -128, 3, -128, 3, -128,
+                                             7, -128, 7, -128, 7, -128, 7, -128);
+        return _mm256_shuffle_epi8(v, low);
+    }
+    static Reg AlphaLanesHigh(Reg v) {
+        const __m256i high = _mm256_setr_epi8(
+            11, -128, 11, -128, 11, -128, 11, -128, 15, -128, 15, -128, 15, -128, 15, -128, 11,
+            -128, 11, -128, 11, -128, 11, -128, 15, -128, 15, -128, 15, -128, 15, -128);
+        return _mm256_shuffle_epi8(v, high);
+    }
     static Reg AddSaturate16(Reg a, Reg b) { return _mm256_adds_epu16(a, b); }
     static Reg AlphaLanes(Reg v) {
         return _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(v, 0xFF), 0xFF);

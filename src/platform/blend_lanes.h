@@ -26,10 +26,28 @@ inline typename L::Reg BlendWide(typename L::Reg s, typename L::Reg d, typename 
     return Divide255<L>(L::Add16(L::Mul16(s, L::Or(a, L::AlphaLaneMax())), kept));
 }
 
+// Premultiplied pixels need far less work: the source is added as it is, over the target
+// weighed by how clear the source is (alpha mode), or onto it (additive mode).
+template <class L>
+inline typename L::Reg BlendPremultiplied(typename L::Reg source, typename L::Reg target,
+                                          typename L::Reg modulation, const BlendSetting* b) {
+    typedef typename L::Reg Reg;
+    Reg zero = L::Zero();
+    if (b->modulated)
+        source = L::Pack16(Divide255<L>(L::Mul16(L::UnpackLow8(source, zero), modulation)),
+                           Divide255<L>(L::Mul16(L::UnpackHigh8(source, zero), modulation)));
+    if (b->additive) return L::AddSaturate8(target, source);
+    Reg clearness = L::Xor(source, L::AllOnes()); // 255 - alpha, in each alpha byte
+    Reg low = Divide255<L>(L::Mul16(L::UnpackLow8(target, zero), L::AlphaLanesLow(clearness)));
+    Reg high = Divide255<L>(L::Mul16(L::UnpackHigh8(target, zero), L::AlphaLanesHigh(clearness)));
+    return L::AddSaturate8(source, L::Pack16(low, high));
+}
+
 template <class L>
 inline typename L::Reg BlendPixels(typename L::Reg source, typename L::Reg target,
                                    typename L::Reg modulation, const BlendSetting* b) {
     typedef typename L::Reg Reg;
+    if (b->premultiplied && !b->opaque) return BlendPremultiplied<L>(source, target, modulation, b);
     Reg zero = L::Zero();
     Reg low = BlendWide<L>(L::UnpackLow8(source, zero), L::UnpackLow8(target, zero), modulation, b);
     Reg high =

@@ -47,6 +47,12 @@ struct Sse2Lanes {
     static Reg AlphaLaneMax() {
         return _mm_setr_epi16(0, 0, 0, 255, 0, 0, 0, 255);
     } // 255 in each pixel's alpha lane
+    static Reg AddSaturate8(Reg a, Reg b) { return _mm_adds_epu8(a, b); }
+    static Reg Xor(Reg a, Reg b) { return _mm_xor_si128(a, b); }
+    static Reg AllOnes() { return _mm_set1_epi32(-1); }
+    // Each pixel's alpha byte spread over its four 16-bit lanes, for the low or high pixels.
+    static Reg AlphaLanesLow(Reg v) { return AlphaLanes(_mm_unpacklo_epi8(v, Zero())); }
+    static Reg AlphaLanesHigh(Reg v) { return AlphaLanes(_mm_unpackhi_epi8(v, Zero())); }
     static Reg AddSaturate16(Reg a, Reg b) { return _mm_adds_epu16(a, b); }
     static Reg AlphaLanes(Reg v) { return _mm_shufflehi_epi16(_mm_shufflelo_epi16(v, 0xFF), 0xFF); }
 };

@@ -17,19 +17,47 @@ static BlendRectRoutine WidestBlendRect() {
 }
 const BlendRectRoutine BlendRect = WidestBlendRect();
 
-BlendSetting CurrentBlendSetting(int transparent) {
+BlendSetting CurrentBlendSetting(int transparent, int premultiplied) {
     int mode = CurrentDraw.blendMode;
     int alpha = mode == BLEND_NONE ? 255 : CurrentDraw.blendParam;
     BlendSetting setting;
-    setting.blue = (uint8_t)CurrentDraw.blue;
-    setting.green = (uint8_t)CurrentDraw.green;
-    setting.red = (uint8_t)CurrentDraw.red;
+    setting.opaque = mode == BLEND_NONE && !transparent;
+    setting.premultiplied = (uint8_t)premultiplied;
+    // Premultiplied colours carry their alpha, so the parameter scales them too.
+    int colourScale = premultiplied && !setting.opaque ? alpha : 255;
+    setting.blue = (uint8_t)((CurrentDraw.blue * colourScale + 127) / 255);
+    setting.green = (uint8_t)((CurrentDraw.green * colourScale + 127) / 255);
+    setting.red = (uint8_t)((CurrentDraw.red * colourScale + 127) / 255);
     setting.alpha = (uint8_t)alpha;
     setting.modulated = CurrentDraw.red != 255 || CurrentDraw.green != 255 ||
                         CurrentDraw.blue != 255 || alpha != 255;
     setting.additive = mode == BLEND_ADD;
-    setting.opaque = mode == BLEND_NONE && !transparent;
     return setting;
+}
+
+void PremultiplyPixels(const uint32_t* from, uint32_t* to, int count) {
+    for (int i = 0; i < count; i++) {
+        uint32_t p = from[i], a = p >> 24;
+        uint32_t r = ((p >> 16 & 255) * a + 127) / 255, g = ((p >> 8 & 255) * a + 127) / 255,
+                 b = ((p & 255) * a + 127) / 255;
+        to[i] = a << 24 | r << 16 | g << 8 | b;
+    }
+}
+
+void UnpremultiplyPixels(const uint32_t* from, uint32_t* to, int count) {
+    for (int i = 0; i < count; i++) {
+        uint32_t p = from[i], a = p >> 24;
+        if (a == 0) {
+            to[i] = 0;
+            continue;
+        }
+        auto straight = [&](uint32_t c) {
+            uint32_t v = (c * 255 + a / 2) / a;
+            return v > 255 ? 255u : v;
+        };
+        to[i] = a << 24 | straight(p >> 16 & 255) << 16 | straight(p >> 8 & 255) << 8 |
+                straight(p & 255);
+    }
 }
 
 void FindRowSpans(const uint32_t* pixels, int stride, int w, int h, RowSpan* spans) {
@@ -242,7 +270,7 @@ static int ClipTarget(SDL_Surface* target, int x, int y, int w, int h, SDL_Rect*
 }
 
 // A new queue entry for the visible rectangle, or null when the blit is not ours to make.
-static QueuedBlit* QueueBlit(const SDL_Rect* visible, int transparent) {
+static QueuedBlit* QueueBlit(const SDL_Rect* visible, int transparent, int premultiplied) {
     BlitChunk* c = &Chunks[Filling];
     if (c->length == CHUNK_BLITS) {
         HandOverChunk();
@@ -258,7 +286,7 @@ static QueuedBlit* QueueBlit(const SDL_Rect* visible, int transparent) {
     q->y = (int16_t)visible->y;
     q->w = (int16_t)visible->w;
     q->h = (int16_t)visible->h;
-    q->setting = CurrentBlendSetting(transparent);
+    q->setting = CurrentBlendSetting(transparent, premultiplied);
     c->pixels += visible->w * visible->h;
     for (int band = visible->y / BAND_ROWS; band <= (visible->y + visible->h - 1) / BAND_ROWS;
          band++)
@@ -267,12 +295,12 @@ static QueuedBlit* QueueBlit(const SDL_Rect* visible, int transparent) {
 }
 
 int DirectBlit(const uint32_t* source, int sourceStride, int width, int height, int x, int y,
-               const RowSpan* spans, int transparent) {
+               const RowSpan* spans, int transparent, int premultiplied) {
     SDL_Surface* target = DirectTargetSurface();
     if (!target) return 0;
     SDL_Rect visible;
     if (!ClipTarget(target, x, y, width, height, &visible)) return 1;
-    QueuedBlit* q = QueueBlit(&visible, transparent);
+    QueuedBlit* q = QueueBlit(&visible, transparent, premultiplied);
     q->source = source + (visible.y - y) * sourceStride + (visible.x - x);
     q->spans = spans ? spans + (visible.y - y) : nullptr;
     q->sourceStride = sourceStride;
@@ -282,14 +310,14 @@ int DirectBlit(const uint32_t* source, int sourceStride, int width, int height, 
 
 // The same for a picture drawn at another size, from its nearest source pixels.
 int DirectBlitScaled(const uint32_t* source, int sourceStride, int width, int height, int x, int y,
-                     int targetW, int targetH, int transparent) {
+                     int targetW, int targetH, int transparent, int premultiplied) {
     SDL_Surface* target = DirectTargetSurface();
     if (!target || targetW <= 0 || targetH <= 0 || targetW > SCREEN_W * 4 ||
         targetH > SCREEN_H * 4 || width > SCREEN_W * 4 || height > SCREEN_H * 4)
         return 0;
     SDL_Rect visible;
     if (!ClipTarget(target, x, y, targetW, targetH, &visible)) return 1;
-    QueuedBlit* q = QueueBlit(&visible, transparent);
+    QueuedBlit* q = QueueBlit(&visible, transparent, premultiplied);
     q->source = source;
     q->sourceStride = sourceStride;
     q->scaled = 1;

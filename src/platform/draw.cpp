@@ -133,6 +133,19 @@ static void CopyRect(ImageRecord* image, const SDL_FRect* where, double angle,
                       mirror ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
 }
 
+// Software back buffer: an unscaled image blended by our own code, from its premultiplied copy
+// when it is blended and from the sheet when it replaces what is under it.
+static int DrawImageDirect(ImageRecord* image, double x, double y, int transparent) {
+    int left = (int)floor(x + 0.5), top = (int)floor(y + 0.5);
+    const uint32_t* premultiplied = transparent ? PremultipliedPixelsOf(image) : nullptr;
+    if (premultiplied)
+        return DirectBlit(premultiplied, image->width, image->width, image->height, left, top,
+                          image->spans, 1, 1);
+    const Sheet* sheet = &Sheets[image->sheet];
+    return DirectBlit(sheet->pixels + image->y * sheet->width + image->x, sheet->width,
+                      image->width, image->height, left, top, nullptr, transparent, 0);
+}
+
 void DrawImage(double x, double y, int handle, int transparent) {
     ImageRecord* image = ImageOf(handle);
     if (!CanDraw() || !image) return;
@@ -146,9 +159,7 @@ void DrawImageStretched(double x1, double y1, double x2, double y2, int handle, 
         const Sheet* sheet = &Sheets[image->sheet];
         int sameSize = x2 - x1 == image->width && y2 - y1 == image->height;
         if (!PlainSpritePath && sameSize && sheet->pixels &&
-            DirectBlit(sheet->pixels + image->y * sheet->width + image->x, sheet->width,
-                       image->width, image->height, (int)floor(x1 + 0.5), (int)floor(y1 + 0.5),
-                       transparent ? image->spans : nullptr, transparent))
+            DrawImageDirect(image, x1, y1, transparent))
             return;
         SDL_Texture* texture = TextureOf(image);
         if (!texture) return;

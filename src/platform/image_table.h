@@ -21,6 +21,7 @@ struct ImageRecord {
     int x, y, width, height;
     RotationCache* rotation[2]; // pre-rotated tiles, plain and mirrored, built on first use
     RowSpan* spans;             // where each row has visible pixels; null for screen images
+    uint32_t* premultiplied;    // its pixels premultiplied, made on its first blended direct draw
 };
 
 extern Sheet Sheets[MAX_SHEETS];
@@ -58,10 +59,14 @@ SDL_Surface* DirectTargetSurface();
 // 0 when there is no such surface and the caller must draw through SDL. The blit is queued: the
 // source pixels must stay until FlushSprites, which every other drawing call makes first.
 // spans: the picture's visible part of each row, or null for whole rows.
+// premultiplied: the source's colours are already multiplied by its alpha.
 int DirectBlit(const uint32_t* source, int sourceStride, int width, int height, int x, int y,
-               const RowSpan* spans, int transparent);
+               const RowSpan* spans, int transparent, int premultiplied);
 int DirectBlitScaled(const uint32_t* source, int sourceStride, int width, int height, int x, int y,
-                     int targetW, int targetH, int transparent);
+                     int targetW, int targetH, int transparent, int premultiplied);
+// The image's pixels premultiplied (w x h, stride w), made on first use; null when there is no
+// memory for them.
+const uint32_t* PremultipliedPixelsOf(ImageRecord* image);
 // Blends the queued direct blits; part of FlushSprites.
 void FlushDirectBlits();
 // The second blending thread of the software renderer, started and stopped with the window.

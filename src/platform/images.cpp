@@ -95,7 +95,8 @@ int LoadImageGrid(const char* path, int total, int columns, int rows, int cellW,
         int x = (i % columns) * cellW, y = (i / columns) * cellH;
         RowSpan* spans = (RowSpan*)malloc(cellH * sizeof(RowSpan));
         if (spans) FindRowSpans(s->pixels + y * s->width + x, s->width, cellW, cellH, spans);
-        Images[first + i] = ImageRecord{sheet, x, y, cellW, cellH, {nullptr, nullptr}, spans};
+        Images[first + i] =
+            ImageRecord{sheet, x, y, cellW, cellH, {nullptr, nullptr}, spans, nullptr};
         handles[i] = first + i;
     }
     s->refs = total;
@@ -111,7 +112,8 @@ int MakeScreenImage() {
                                              SDL_TEXTUREACCESS_TARGET, SCREEN_W, SCREEN_H);
     if (!texture) return 0;
     Sheets[sheet] = Sheet{1, texture, nullptr, SCREEN_W, SCREEN_H, 1};
-    Images[handle] = ImageRecord{sheet, 0, 0, SCREEN_W, SCREEN_H, {nullptr, nullptr}, nullptr};
+    Images[handle] =
+        ImageRecord{sheet, 0, 0, SCREEN_W, SCREEN_H, {nullptr, nullptr}, nullptr, nullptr};
     return handle;
 }
 
@@ -122,9 +124,22 @@ void FreeImage(int handle) {
     FlushSprites();
     FreeRotationCaches(image);
     free(image->spans);
+    free(image->premultiplied);
     int sheet = image->sheet;
     *image = ImageRecord{};
     ReleaseSheet(sheet);
+}
+
+const uint32_t* PremultipliedPixelsOf(ImageRecord* image) {
+    const Sheet* sheet = &Sheets[image->sheet];
+    if (image->premultiplied || !sheet->pixels) return image->premultiplied;
+    uint32_t* pixels = (uint32_t*)malloc((size_t)image->width * image->height * 4);
+    if (!pixels) return nullptr;
+    for (int row = 0; row < image->height; row++)
+        PremultiplyPixels(sheet->pixels + (image->y + row) * sheet->width + image->x,
+                          pixels + row * image->width, image->width);
+    image->premultiplied = pixels;
+    return pixels;
 }
 
 void GetImageSize(int handle, int* width, int* height) {

@@ -175,8 +175,9 @@ static SDL_Rect RotateIntoTile(const ImageRecord* image, int mirror, double angl
                            image->height, sx0 + tx * sxStep, sy0 + tx * syStep, sum);
             uint32_t a = (uint32_t)(sum[3] * 255 + 0.5);
             if (a == 0) continue;
-            uint32_t r = (uint32_t)(sum[0] / sum[3] + 0.5), g = (uint32_t)(sum[1] / sum[3] + 0.5),
-                     b = (uint32_t)(sum[2] / sum[3] + 0.5);
+            // Kept premultiplied, as our own blending wants them.
+            uint32_t r = (uint32_t)(sum[0] + 0.5), g = (uint32_t)(sum[1] + 0.5),
+                     b = (uint32_t)(sum[2] + 0.5);
             tile[ty * cell + tx] = a << 24 | r << 16 | g << 8 | b;
             left = tx < left ? tx : left;
             right = tx > right ? tx : right;
@@ -215,7 +216,10 @@ static RotationCache* BuildRotationCache(const ImageRecord* image, int mirror) {
 static void UploadTile(RotationCache* cache, int step) {
     const SDL_Rect* visible = &cache->visible[step];
     if (!cache->atlas || !cache->tiles[step] || visible->w == 0) return;
-    SDL_UpdateTexture(cache->atlas, visible, cache->tiles[step], visible->w * 4);
+    // SDL blends straight colours.
+    static uint32_t straight[MAX_ROTATED_CELL * MAX_ROTATED_CELL];
+    UnpremultiplyPixels(cache->tiles[step], straight, visible->w * visible->h);
+    SDL_UpdateTexture(cache->atlas, visible, straight, visible->w * 4);
 }
 
 // Rotates one angle step the first time it is drawn.
@@ -279,10 +283,10 @@ int DrawPreRotated(ImageRecord* image, double x, double y, double scale, double 
         int x0 = (int)floor(left + 0.5), y0 = (int)floor(top + 0.5);
         int drawn = scale == 1
                         ? DirectBlit(cache->tiles[step], visible->w, visible->w, visible->h, x0, y0,
-                                     transparent ? cache->spans[step] : nullptr, transparent)
+                                     transparent ? cache->spans[step] : nullptr, transparent, 1)
                         : DirectBlitScaled(cache->tiles[step], visible->w, visible->w, visible->h,
                                            x0, y0, (int)(visible->w * scale + 0.5),
-                                           (int)(visible->h * scale + 0.5), transparent);
+                                           (int)(visible->h * scale + 0.5), transparent, 1);
         if (drawn) return 1;
     }
     if (!AtlasOf(cache)) return 0;
