@@ -3,6 +3,7 @@
 #include "boss/barrage.h"
 #include "bullet/bullet.h"
 #include "combat/items.h"
+#include "draw/dialogue.h"
 #include "draw/effects.h"
 #include "draw/hud.h"
 #include "draw/play_draw.h"
@@ -460,4 +461,38 @@ TEST_F(EffectSteps, StageStartClearsEffectsAndDrawTimers) {
     EXPECT_EQ(VanishCount, 0);
     EXPECT_EQ(WarningBanner.active, 0);
     EXPECT_EQ(DimTimer, 0);
+}
+
+// The last boss shows the tile of her pose: some poses ignore her blinking, pose 6 shows on even
+// frames while she is hidden.
+TEST_F(PlayScreen, LastBossShowsTheTileOfHerPose) {
+    CurrentStage = 6;
+    for (int tile = 0; tile < RIRIA_TILES; tile++)
+        RiriaImages[tile] = SolidImage(PackColour(20 + 25 * tile, 90, 160), 40, 40);
+    Enemy* boss = &Enemies[BOSS_SLOT];
+    boss->kind = ENEMY_BOSS;
+    boss->mode = BOSS_ATTACK;
+    boss->x = 224;
+    boss->y = 120;
+    enum { HIDDEN = -1 };
+    const struct {
+        int pose, blinkMode, frame, tile;
+    } cases[] = {
+        {0, 0, 2, 0}, {3, 0, 3, 3},  {3, 1, 3, HIDDEN}, {3, 2, 2, HIDDEN},
+        {3, 2, 3, 3}, {-1, 1, 2, 4}, {-2, 0, 2, 4},     {5, 1, 3, 5},
+        {7, 2, 2, 7}, {6, 1, 2, 6},  {6, 1, 3, HIDDEN}, {6, 2, 3, 6},
+    };
+    for (const auto& c : cases) {
+        BossPose = c.pose;
+        boss->blinkMode = c.blinkMode;
+        FrameCounter = c.frame;
+        DrawOnly();
+        uint32_t pixel = ScreenPixel(224, 120);
+        int shown = HIDDEN;
+        for (int tile = 0; tile < RIRIA_TILES; tile++)
+            if (pixel == (PackColour(20 + 25 * tile, 90, 160) & 0xFFFFFF)) shown = tile;
+        EXPECT_EQ(shown, c.tile) << "pose " << c.pose << ", blink mode " << c.blinkMode
+                                 << ", frame " << c.frame;
+    }
+    BossPose = 0;
 }

@@ -3,6 +3,16 @@
 #include <cstdint>
 
 extern int32_t StageTalkState; // 0 not yet, 1 running, 2 done
+// The last boss's picture, chosen by her talk and her last warnings: a tile of her eight, or
+// -1 (tile 4) and -2 (tile 4, shaking).
+extern int32_t BossPose;
+enum BossPoseValue {
+    POSE_SHAKEN = -2,
+    POSE_STILL = -1,
+    POSE_STRUCK = 5,    // shaking
+    POSE_FALTERING = 6, // shown on even frames while she blinks out
+    POSE_STRAINING = 7, // shaking
+};
 inline int StageTalkRunning() {
     return StageTalkState == 1;
 }

@@ -1,6 +1,7 @@
 // The boss: its glow, its body, its HP gauge with the phase's name, and the stars of the phases
 // still to come.
 #include "boss/boss.h"
+#include "draw/dialogue.h"
 #include "draw/draw_kit.h"
 #include "draw/layers.h"
 #include "enemy/enemy.h"
@@ -90,14 +91,43 @@ static int BodyShown(int blinkMode, int c) {
     return blinkMode == BLINK_NONE || (blinkMode == BLINK_ODD_FRAMES && c % 2 == 1);
 }
 
+// The last boss is drawn by her pose: some poses shake her (from the visual generator, so the
+// picture never moves the game's own random sequence) and some ignore her blinking.
+static void DrawLastBossPose(const Enemy* boss, double x, double y, int c) {
+    enum { STILL_TILE = 4 };
+    int tile = BossPose, shown = BodyShown(boss->blinkMode, c);
+    double dx = 0, dy = 0;
+    switch (BossPose) {
+    case POSE_SHAKEN:
+        dx = VisualRandom(2) - 1;
+        dy = VisualRandom(2) - 1;
+        [[fallthrough]];
+    case POSE_STILL:
+        tile = STILL_TILE;
+        shown = 1;
+        break;
+    case POSE_STRUCK:
+    case POSE_STRAINING:
+        dx = VisualRandom(4) - 2;
+        dy = VisualRandom(2) - 1;
+        shown = 1;
+        break;
+    case POSE_FALTERING:
+        if (boss->blinkMode == BLINK_HIDDEN) shown = c % 2 == 0;
+        break;
+    }
+    if (!shown || tile < 0 || tile >= RIRIA_TILES) return;
+    DrawSprite(x + dx, y + dy, 1, 0, RiriaImages[tile]);
+}
+
 // Each stage has two boss pictures; stage 4's mid-boss has its own pair.
 static void DrawBody(const Enemy* boss, double bx, double by, int c) {
     double bob = 7 * sin(0.034906585 * c);
     if (CurrentStage == LAST_STAGE) {
-        // The last boss's back light; her own pictures follow the talk's poses.
         SetBlend(BLEND_ADD, 128);
         DrawSprite(bx, by, 1, 0, StageImages[STAGE_BOSS_BACK]);
         BlendOff();
+        DrawLastBossPose(boss, bx, by + bob, c);
         return;
     }
     int tile = boss->imageIndex + 2 * CurrentStage;

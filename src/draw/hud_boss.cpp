@@ -1,6 +1,7 @@
 // The boss's part of the HUD: the last-phase banners and red flash, the timer, the phase
 // announcement, the position marker and the phase's capture history.
 #include "boss/boss.h"
+#include "draw/dialogue.h"
 #include "draw/draw_kit.h"
 #include "draw/hud.h"
 #include "enemy/enemy.h"
@@ -56,8 +57,9 @@ void DrawLastPhaseWarnings() {
         DrawWarningBanners(m, ImageHandles[IMG_BOARD_30]);
     }
     if (ExtraPhaseWarningUp()) {
-        // The boss's poses at k = 30 and 60 join here once the talk scenes keep them.
         if (k == 0 || k == 60 || k == 120) SoundRequest[SOUND_SIREN] = 1;
+        if (k == 30) BossPose = POSE_STRAINING;
+        if (k == 60) BossPose = POSE_FALTERING;
         DrawWarningBanners(m, ImageHandles[IMG_BOARD_31]);
     }
 }

@@ -81,6 +81,7 @@ static void ClearStageRecords() {
     ClearEffectRecords();
     ClearBackgroundParticles();
     StageTalkState = 0;
+    BossPose = 0;
     ShakeTimer = ShakeOffsetX = ShakeOffsetY = 0;
     MusicState = 0;
 }
