@@ -496,3 +496,25 @@ TEST_F(PlayScreen, LastBossShowsTheTileOfHerPose) {
     }
     BossPose = 0;
 }
+
+// The progress meter shows while the stage runs towards its final boss, and not while a boss
+// is up or in practice.
+TEST_F(Board, ProgressMeterHidesWhileABossIsUpAndInPractice) {
+    const uint32_t MeterColour = 0x30C060;
+    ImageHandles[IMG_BOARD_METER] = SolidImage(MeterColour, 8, 420);
+    StageFrame = 100;
+    DrawOnly();
+    EXPECT_EQ(ScreenPixel(22, 200), MeterColour);
+    Enemy* boss = &Enemies[BOSS_SLOT];
+    boss->kind = ENEMY_BOSS;
+    boss->mode = BOSS_ATTACK;
+    DrawOnly();
+    EXPECT_NE(ScreenPixel(22, 200), MeterColour) << "a boss is up";
+    boss->kind = 0;
+    PracticeMode = 1;
+    DrawOnly();
+    EXPECT_NE(ScreenPixel(22, 200), MeterColour) << "practice";
+    PracticeMode = 0;
+    DrawOnly();
+    EXPECT_EQ(ScreenPixel(22, 200), MeterColour);
+}
