@@ -1,7 +1,7 @@
 // Direct blits into the software back buffer. SDL's software blitter blends a pixel at a time
-// and was most of a bullet-heavy frame; ours blends eight (or four) at a time, and a long run
-// of blits is queued and then blended by two threads, each owning one band of rows, so the
-// picture is exactly what one thread drawing them in order would make.
+// and was most of a bullet-heavy frame; ours blends eight (or four) at a time, and blits are
+// queued and blended by two threads, band of rows by band of rows, so the picture is exactly
+// what one thread drawing them in order would make.
 #include "blend.h"
 #include "image_table.h"
 #include "platform.h"
