@@ -188,3 +188,66 @@ TEST_F(DirectBlits, RotatedSpritesAtTwiceTheSize) {
     EXPECT_EQ(ScreenPixel(100, 120), 0u);
     EXPECT_EQ(ScreenPixel(108, 100), 0u);
 }
+
+// ---- Triangles ---------------------------------------------------------------------------------
+
+static uint32_t CellColour(int x, int y) {
+    const uint32_t colours[4] = {0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFFFFFF00};
+    return colours[y * 2 + x];
+}
+
+// A square of two triangles at depth 0, where the 3-D view maps (x, y) to screen (x, 480 - y).
+static void Square3D(Vertex3D* v, float left, float top, float size, uint8_t alphaTop,
+                     uint8_t alphaBottom) {
+    const float cornerX[6] = {0, 1, 0, 1, 0, 1}, cornerY[6] = {0, 0, 1, 1, 1, 0};
+    for (int i = 0; i < 6; i++) {
+        float sx = left + cornerX[i] * size, sy = top + cornerY[i] * size;
+        uint8_t a = cornerY[i] == 0 ? alphaTop : alphaBottom;
+        v[i] = Vertex3D{sx, SCREEN_H - sy, 0, 255, 255, 255, a, cornerX[i], cornerY[i]};
+    }
+}
+
+// The two halves of a square share their diagonal: every pixel is drawn exactly once (added
+// twice it would show double), and each texel lands in its own quarter.
+TEST_F(DirectBlits, TrianglesMeetWithoutGapOrOverlap) {
+    ASSERT_EQ(WriteTestPng("grey.png", 8, 8, [](int, int) { return 0xFF404040u; }), 0);
+    int grey = LoadImage("grey.png");
+    ASSERT_NE(grey, 0);
+    ClearDrawTarget();
+    SetViewport3D(SCREEN_W / 2, SCREEN_H / 2, SCREEN_W, SCREEN_H);
+    Vertex3D square[6];
+    Square3D(square, 100.3f, 50.7f, 37.1f, 255, 255);
+    SetBlend(BLEND_ADD, 255);
+    DrawTriangles3D(square, 6, grey, 1);
+    SetBlend(BLEND_NONE, 255);
+    for (int y = 45; y < 95; y++) {
+        for (int x = 95; x < 145; x++) {
+            bool inside = x + 0.5 > 100.3 && x + 0.5 < 137.4 && y + 0.5 > 50.7 && y + 0.5 < 87.8;
+            ASSERT_EQ(ScreenPixel(x, y), inside ? 0x404040u : 0u) << x << ", " << y;
+        }
+    }
+}
+
+TEST_F(DirectBlits, TrianglesMapTheirTexelsAndShadeBetweenCorners) {
+    ASSERT_EQ(WriteTestPng("quarters.png", 2, 2, [](int x, int y) { return CellColour(x, y); }), 0);
+    int quarters = LoadImage("quarters.png");
+    ASSERT_NE(quarters, 0);
+    ClearDrawTarget();
+    SetViewport3D(SCREEN_W / 2, SCREEN_H / 2, SCREEN_W, SCREEN_H);
+    Vertex3D square[6];
+    Square3D(square, 200, 100, 40, 255, 255);
+    DrawTriangles3D(square, 6, quarters, 1);
+    for (int qy = 0; qy < 2; qy++)
+        for (int qx = 0; qx < 2; qx++)
+            EXPECT_EQ(ScreenPixel(210 + 20 * qx, 110 + 20 * qy), CellColour(qx, qy) & 0xFFFFFF)
+                << "quarter " << qx << ", " << qy;
+    // Clear at the top corners, opaque at the bottom ones: white fades in down the square.
+    ASSERT_EQ(WriteTestPng("white.png", 4, 4, [](int, int) { return 0xFFFFFFFFu; }), 0);
+    int white = LoadImage("white.png");
+    ClearDrawTarget();
+    Square3D(square, 300, 100, 100, 0, 255);
+    DrawTriangles3D(square, 6, white, 1);
+    EXPECT_NEAR((int)(ScreenPixel(350, 102) & 255), 5, 6);
+    EXPECT_NEAR((int)(ScreenPixel(350, 150) & 255), 128, 6);
+    EXPECT_NEAR((int)(ScreenPixel(350, 197) & 255), 250, 6);
+}

@@ -5,6 +5,7 @@
 #include "blend.h"
 #include "image_table.h"
 #include "platform.h"
+#include "triangles.h"
 
 #include <atomic>
 #include <condition_variable>
@@ -17,22 +18,27 @@ static BlendRectRoutine WidestBlendRect() {
 }
 const BlendRectRoutine BlendRect = WidestBlendRect();
 
-BlendSetting CurrentBlendSetting(int transparent, int premultiplied) {
-    int mode = CurrentDraw.blendMode;
-    int alpha = mode == BLEND_NONE ? 255 : CurrentDraw.blendParam;
+// The setting for a blend mode, brightness (r, g, b) and blend parameter a.
+static BlendSetting MakeBlendSetting(int mode, int transparent, int premultiplied, int r, int g,
+                                     int b, int a) {
+    int alpha = mode == BLEND_NONE ? 255 : a;
     BlendSetting setting;
     setting.opaque = mode == BLEND_NONE && !transparent;
     setting.premultiplied = (uint8_t)premultiplied;
     // Premultiplied colours carry their alpha, so the parameter scales them too.
     int colourScale = premultiplied && !setting.opaque ? alpha : 255;
-    setting.blue = (uint8_t)((CurrentDraw.blue * colourScale + 127) / 255);
-    setting.green = (uint8_t)((CurrentDraw.green * colourScale + 127) / 255);
-    setting.red = (uint8_t)((CurrentDraw.red * colourScale + 127) / 255);
+    setting.blue = (uint8_t)((b * colourScale + 127) / 255);
+    setting.green = (uint8_t)((g * colourScale + 127) / 255);
+    setting.red = (uint8_t)((r * colourScale + 127) / 255);
     setting.alpha = (uint8_t)alpha;
-    setting.modulated = CurrentDraw.red != 255 || CurrentDraw.green != 255 ||
-                        CurrentDraw.blue != 255 || alpha != 255;
+    setting.modulated = r != 255 || g != 255 || b != 255 || alpha != 255;
     setting.additive = mode == BLEND_ADD;
     return setting;
+}
+
+BlendSetting CurrentBlendSetting(int transparent, int premultiplied) {
+    return MakeBlendSetting(CurrentDraw.blendMode, transparent, premultiplied, CurrentDraw.red,
+                            CurrentDraw.green, CurrentDraw.blue, CurrentDraw.blendParam);
 }
 
 void PremultiplyPixels(const uint32_t* from, uint32_t* to, int count) {
@@ -72,19 +78,23 @@ void FindRowSpans(const uint32_t* pixels, int stride, int w, int h, RowSpan* spa
 
 // ---- The queue ----------------------------------------------------------------------------------
 
+enum BlitKind { UNSCALED_BLIT, SCALED_BLIT, TRIANGLE_BLIT };
+
 struct QueuedBlit {
     const uint32_t* source; // unscaled: the first visible pixel; scaled: the whole picture
     const RowSpan* spans;   // unscaled: the first visible row's span, or null
     int sourceStride;
     int16_t x, y, w, h;  // the visible target rectangle
     int16_t firstColumn; // unscaled: the source column drawn at x
-    int16_t scaled;      // 1: the picture is drawn at the size below
+    int16_t kind;        // a BlitKind
+    int32_t triangle;    // triangles: its place in the chunk's triangles
     int16_t originX, originY, sourceW, sourceH, targetW, targetH;
     BlendSetting setting;
 };
 
 enum {
     CHUNK_BLITS = 8192,
+    CHUNK_TRIANGLES = 512,
     // The screen is blended in bands of rows, each band by whichever thread takes it next, so
     // the two threads finish together however the bullets lie.
     BAND_ROWS = 32,
@@ -103,6 +113,8 @@ struct BlitChunk {
     // The entries that reach into each band, in queue order.
     uint16_t bandEntries[BANDS][CHUNK_BLITS];
     int bandLength[BANDS];
+    TriangleSetup triangles[CHUNK_TRIANGLES];
+    int triangleCount;
     uint32_t* target; // the back buffer's pixels, set when the chunk is handed over
     int targetStride;
     std::atomic<int> nextBand;  // the next band a thread may take
@@ -142,8 +154,13 @@ static void BlendBand(const BlitChunk* c, int band, uint32_t* gathered) {
     for (int i = 0; i < c->bandLength[band]; i++) {
         const QueuedBlit* q = &c->entries[c->bandEntries[band][i]];
         int from = q->y > top ? q->y : top, to = q->y + q->h < bottom ? q->y + q->h : bottom;
-        if (q->scaled) {
+        if (q->kind == SCALED_BLIT) {
             BlendScaledRows(c, q, from, to, gathered);
+            continue;
+        }
+        if (q->kind == TRIANGLE_BLIT) {
+            BlendTriangleRows(&c->triangles[q->triangle], from, to, c->target, c->targetStride,
+                              &q->setting, gathered);
             continue;
         }
         BlendRect(q->source + (from - q->y) * q->sourceStride, q->sourceStride,
@@ -217,6 +234,7 @@ static void FinishInFlight() {
 
 static void ResetChunk(BlitChunk* c) {
     c->length = 0;
+    c->triangleCount = 0;
     c->pixels = 0;
     memset(c->bandLength, 0, sizeof c->bandLength);
 }
@@ -270,7 +288,7 @@ static int ClipTarget(SDL_Surface* target, int x, int y, int w, int h, SDL_Rect*
 }
 
 // A new queue entry for the visible rectangle, or null when the blit is not ours to make.
-static QueuedBlit* QueueBlit(const SDL_Rect* visible, int transparent, int premultiplied) {
+static QueuedBlit* QueueBlit(const SDL_Rect* visible, const BlendSetting* setting) {
     BlitChunk* c = &Chunks[Filling];
     if (c->length == CHUNK_BLITS) {
         HandOverChunk();
@@ -286,7 +304,7 @@ static QueuedBlit* QueueBlit(const SDL_Rect* visible, int transparent, int premu
     q->y = (int16_t)visible->y;
     q->w = (int16_t)visible->w;
     q->h = (int16_t)visible->h;
-    q->setting = CurrentBlendSetting(transparent, premultiplied);
+    q->setting = *setting;
     c->pixels += visible->w * visible->h;
     for (int band = visible->y / BAND_ROWS; band <= (visible->y + visible->h - 1) / BAND_ROWS;
          band++)
@@ -300,7 +318,8 @@ int DirectBlit(const uint32_t* source, int sourceStride, int width, int height, 
     if (!target) return 0;
     SDL_Rect visible;
     if (!ClipTarget(target, x, y, width, height, &visible)) return 1;
-    QueuedBlit* q = QueueBlit(&visible, transparent, premultiplied);
+    BlendSetting setting = CurrentBlendSetting(transparent, premultiplied);
+    QueuedBlit* q = QueueBlit(&visible, &setting);
     q->source = source + (visible.y - y) * sourceStride + (visible.x - x);
     q->spans = spans ? spans + (visible.y - y) : nullptr;
     q->sourceStride = sourceStride;
@@ -317,15 +336,47 @@ int DirectBlitScaled(const uint32_t* source, int sourceStride, int width, int he
         return 0;
     SDL_Rect visible;
     if (!ClipTarget(target, x, y, targetW, targetH, &visible)) return 1;
-    QueuedBlit* q = QueueBlit(&visible, transparent, premultiplied);
+    BlendSetting setting = CurrentBlendSetting(transparent, premultiplied);
+    QueuedBlit* q = QueueBlit(&visible, &setting);
     q->source = source;
     q->sourceStride = sourceStride;
-    q->scaled = 1;
+    q->kind = SCALED_BLIT;
     q->originX = (int16_t)x;
     q->originY = (int16_t)y;
     q->sourceW = (int16_t)width;
     q->sourceH = (int16_t)height;
     q->targetW = (int16_t)targetW;
     q->targetH = (int16_t)targetH;
+    return 1;
+}
+
+int DirectTriangle(const TriangleCorner* corners, const uint32_t* texels, int texW, int texH,
+                   int transparent) {
+    SDL_Surface* target = DirectTargetSurface();
+    if (!target) return 0;
+    SDL_Rect clip;
+    if (!ClipTarget(target, 0, 0, SCREEN_W, SCREEN_H, &clip)) return 1;
+    if (Chunks[Filling].triangleCount == CHUNK_TRIANGLES) HandOverChunk();
+    BlitChunk* c = &Chunks[Filling];
+    TriangleSetup* t = &c->triangles[c->triangleCount];
+    if (!SetUpTriangle(corners, texels, texW, texH, clip.x, clip.x + clip.w, t)) return 1;
+    int from, to;
+    TriangleRows(t, &from, &to);
+    if (from < clip.y) from = clip.y;
+    if (to > clip.y + clip.h) to = clip.y + clip.h;
+    if (from >= to) return 1;
+    // A transparent triangle blends by its texels' and corners' alpha, as SDL's would. One
+    // colour for the whole triangle goes into the setting; corners of different colours are
+    // applied pixel by pixel instead.
+    int mode =
+        CurrentDraw.blendMode == BLEND_NONE && transparent ? BLEND_ALPHA : CurrentDraw.blendMode;
+    const TriangleCorner* k = &corners[0];
+    BlendSetting setting = t->shaded
+                               ? MakeBlendSetting(mode, transparent, 1, 255, 255, 255, 255)
+                               : MakeBlendSetting(mode, transparent, 1, k->r, k->g, k->b, k->a);
+    SDL_Rect visible = {clip.x, from, clip.w, to - from};
+    QueuedBlit* q = QueueBlit(&visible, &setting);
+    q->kind = TRIANGLE_BLIT;
+    q->triangle = c->triangleCount++;
     return 1;
 }

@@ -2,6 +2,7 @@
 // and the plain primitives. Image drawing goes through the sprite path of sprite.cpp.
 #include "image_table.h"
 #include "platform.h"
+#include "triangles.h"
 
 #include <cmath>
 #include <cstring>
@@ -226,6 +227,32 @@ void DrawImageQuad(double x1, double y1, double x2, double y2, double x3, double
     QueueImageQuad(image, corners, transparent, 0);
 }
 
+// Software back buffer: the triangles rasterised by our own code from the image's premultiplied
+// texels; 0 when they must go through SDL.
+static int DrawTrianglesDirect(ImageRecord* image, const SDL_Vertex* projected, int count,
+                               int transparent) {
+    if (!SoftwareRenderer || PlainSpritePath || !DirectTargetSurface()) return 0;
+    const uint32_t* texels = PremultipliedPixelsOf(image);
+    if (!texels) return 0;
+    const Sheet* sheet = &Sheets[image->sheet];
+    for (int i = 0; i + 3 <= count; i += 3) {
+        TriangleCorner corners[3];
+        for (int k = 0; k < 3; k++) {
+            const SDL_Vertex* v = &projected[i + k];
+            corners[k] = TriangleCorner{v->position.x,
+                                        v->position.y,
+                                        v->tex_coord.x * sheet->width - image->x,
+                                        v->tex_coord.y * sheet->height - image->y,
+                                        v->color.b,
+                                        v->color.g,
+                                        v->color.r,
+                                        v->color.a};
+        }
+        DirectTriangle(corners, texels, image->width, image->height, transparent);
+    }
+    return 1;
+}
+
 void DrawTriangles3D(const Vertex3D* vertices, int count, int handle, int transparent) {
     ImageRecord* image = ImageOf(handle);
     if (!CanDraw() || !image || count < 3) return;
@@ -248,7 +275,8 @@ void DrawTriangles3D(const Vertex3D* vertices, int count, int handle, int transp
                 (Uint8)(v->b * CurrentDraw.blue / 255), (Uint8)(v->a * CurrentAlpha() / 255)};
             projected[i].tex_coord = SDL_FPoint{(float)u, (float)w};
         }
-        QueueTriangles(image, projected, n, transparent);
+        if (!DrawTrianglesDirect(image, projected, n, transparent))
+            QueueTriangles(image, projected, n, transparent);
     }
 }
 

@@ -64,6 +64,11 @@ int DirectBlit(const uint32_t* source, int sourceStride, int width, int height, 
                const RowSpan* spans, int transparent, int premultiplied);
 int DirectBlitScaled(const uint32_t* source, int sourceStride, int width, int height, int x, int y,
                      int targetW, int targetH, int transparent, int premultiplied);
+// Queues a textured triangle (texels premultiplied, corners in texels of the picture); 0 when
+// there is no back buffer to draw into directly.
+struct TriangleCorner;
+int DirectTriangle(const TriangleCorner* corners, const uint32_t* texels, int texW, int texH,
+                   int transparent);
 // The image's pixels premultiplied (w x h, stride w), made on first use; null when there is no
 // memory for them.
 const uint32_t* PremultipliedPixelsOf(ImageRecord* image);
