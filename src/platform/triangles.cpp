@@ -65,8 +65,11 @@ static int RowColumns(const TriangleSetup* t, float yc, int* first, int* last) {
     return *first < *last;
 }
 
-static inline int ClampTexel(float coordinate, int size) {
-    int i = (int)floorf(coordinate);
+// Texel coordinates step across a row in 16.16 fixed point: no rounding call per pixel.
+static const float FixedOne = 65536.0f;
+
+static inline int ClampTexel(int fixed, int size) {
+    int i = fixed >> 16; // an arithmetic shift: rounds down below 0 too
     return i < 0 ? 0 : i >= size ? size - 1 : i;
 }
 
@@ -82,8 +85,9 @@ void BlendTriangleRows(const TriangleSetup* t, int from, int to, uint32_t* targe
         int first, last;
         if (!RowColumns(t, yc, &first, &last)) continue;
         float dx = first + 0.5f - x0, dy = yc - y0;
-        float u = t->u[0] + t->u[1] * dx + t->u[2] * dy;
-        float v = t->v[0] + t->v[1] * dx + t->v[2] * dy;
+        int u = (int)floorf((t->u[0] + t->u[1] * dx + t->u[2] * dy) * FixedOne);
+        int v = (int)floorf((t->v[0] + t->v[1] * dx + t->v[2] * dy) * FixedOne);
+        int uStep = (int)(t->u[1] * FixedOne), vStep = (int)(t->v[1] * FixedOne);
         float shade[4];
         for (int k = 0; k < 4; k++)
             shade[k] = t->colour[k][0] + t->colour[k][1] * dx + t->colour[k][2] * dy;
@@ -103,8 +107,8 @@ void BlendTriangleRows(const TriangleSetup* t, int from, int to, uint32_t* targe
                 for (int k = 0; k < 4; k++) shade[k] += t->colour[k][1];
             }
             gathered[col] = p;
-            u += t->u[1];
-            v += t->v[1];
+            u += uStep;
+            v += vStep;
         }
         BlendRect(gathered, 0, target + row * stride + first, 0, last - first, 1, nullptr, 0,
                   setting);
