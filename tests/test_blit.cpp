@@ -162,6 +162,23 @@ TEST_F(DirectBlits, LaterBlitsLieOnTopAcrossBandsAndThreads) {
     EXPECT_EQ(ScreenPixel(150, 30), 0u);        // nothing drawn there
 }
 
+// Past one chunk of the queue: chunks land in order, each while the next is being queued.
+TEST_F(DirectBlits, ChunksLandInTheirOrder) {
+    int red = Square("red.png", 8, 0xFFFF0000), blue = Square("blue.png", 8, 0xFF0000FF);
+    int green = Square("green.png", 8, 0xFF00FF00);
+    ClearDrawTarget();
+    DrawImage(96, 96, red, 1);
+    for (int i = 0; i < 30000; i++) {
+        if (i == 9000) DrawImage(100, 100, blue, 1);   // in the second chunk
+        if (i == 21000) DrawImage(104, 104, green, 1); // in the third
+        DrawImage(200 + i % 41 * 9, (i * 7) % 470, i % 2 ? red : blue, 1);
+    }
+    EXPECT_EQ(ScreenPixel(98, 98), 0xFF0000u);
+    EXPECT_EQ(ScreenPixel(101, 101), 0x0000FFu);
+    EXPECT_EQ(ScreenPixel(103, 103), 0x0000FFu);
+    EXPECT_EQ(ScreenPixel(105, 105), 0x00FF00u);
+}
+
 // SDL's own drawing and our queued blits keep the order they were asked for in.
 TEST_F(DirectBlits, PrimitivesAndBlitsKeepTheirOrder) {
     int red = Square("red.png", 20, 0xFFFF0000);
