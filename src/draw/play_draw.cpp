@@ -2,7 +2,9 @@
 // covers whatever strays outside the play field, so the field needs no clip of its own.
 #include "draw/play_draw.h"
 
+#include "boss/boss.h"
 #include "draw/backgrounds.h"
+#include "draw/dialogue.h"
 #include "draw/draw_kit.h"
 #include "draw/layers.h"
 #include "draw/warning_banner.h"
@@ -71,7 +73,8 @@ void DrawPlayFrame() {
     ShakeStep();
     if (PlayerBomb.active && PlayerBomb.frame == 1) DimTimer = 1;
     DimPoint();
-    // The stage talk step and the boss talk step come here, once the talk scenes exist.
+    // The stage talk step joins the boss talk's here once the talk scenes exist.
+    if (TalkState != 0) BossTalkStep();
     DrawBackground();
     if (!LowSpecMode) DrawFallingLeaves();
     UndoDim();

@@ -4,7 +4,6 @@
 #include "bullet/bullet.h"
 #include "combat/collision.h"
 #include "combat/result.h"
-#include "draw/dialogue.h"
 #include "draw/effects.h"
 #include "draw/music.h"
 #include "draw/play_draw.h"
@@ -62,7 +61,6 @@ static void GameplaySteps() {
     Checkpoint();
     WarningBannerStep();
     StepScreenEffect();
-    if (TalkState != 0) BossTalkStep();
     DrawPlayFrame();
     Checkpoint();
     StageMusicStep();
