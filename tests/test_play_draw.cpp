@@ -234,6 +234,24 @@ TEST_F(PlayScreen, KindNineLiesUnderEveryKindAndKind28OverEvery) {
     EXPECT_EQ(ScreenPixel(200, 200), KindColour(9));
 }
 
+// A glowing bullet adds its light to the field; in low-spec mode it is drawn plainly over it.
+TEST_F(PlayScreen, LowSpecDrawsGlowingBulletsPlainly) {
+    const uint32_t Dim = PackColour(40, 40, 40);
+    BulletImages[1][0] = SolidImage(Dim, 40, 40);
+    ShotGroups[0].state = GROUP_ACTIVE;
+    ShotGroups[0].used = 0;
+    PlaceBullet(&ShotGroups[0].bullets[0], 1);
+    ShotGroups[0].bullets[0].additive = 1;
+    DrawOnly();
+    uint32_t glowing = ScreenPixel(200, 200);
+    for (int shift = 0; shift <= 16; shift += 8)
+        EXPECT_GT((int)(glowing >> shift & 255), 40) << "the field shows through the glow";
+    LowSpecMode = 1;
+    DrawOnly();
+    LowSpecMode = 0;
+    EXPECT_EQ(ScreenPixel(200, 200), Dim);
+}
+
 // Digit d is a solid tile of its own colour.
 static uint32_t DigitColour(int d) {
     return PackColour(20 + 23 * d, 40, 200 - 15 * d);
