@@ -106,14 +106,18 @@ static double ThreadMillis() {
     return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
 }
 
-static void BM_PlayScreen(benchmark::State& state) {
+// The game started offscreen and loaded; 0 (the benchmark skipped) without the data.
+static int StartGame(benchmark::State& state) {
     StartUp(1);
     while (GameMode == Loading) RunFrame();
-    if (BulletImages[0][0] == 0) {
-        state.SkipWithError("no dat/ beside the benchmark: run 'make dat' first");
-        ShutDown();
-        return;
-    }
+    if (BulletImages[0][0] != 0) return 1;
+    state.SkipWithError("no dat/ beside the benchmark: run 'make dat' first");
+    ShutDown();
+    return 0;
+}
+
+static void BM_PlayScreen(benchmark::State& state) {
+    if (!StartGame(state)) return;
     CurrentStage = (int)state.range(0);
     Difficulty = 2;
     StartStage();
@@ -147,13 +151,7 @@ static void BM_PlayScreen(benchmark::State& state) {
 static void BM_WholePlayFrame(benchmark::State& state) {
     uint8_t noKeys[256] = {};
     SetScriptedInput(noKeys, 0);
-    StartUp(1);
-    while (GameMode == Loading) RunFrame();
-    if (BulletImages[0][0] == 0) {
-        state.SkipWithError("no dat/ beside the benchmark: run 'make dat' first");
-        ShutDown();
-        return;
-    }
+    if (!StartGame(state)) return;
     CurrentStage = (int)state.range(0);
     Difficulty = 2;
     GameMode = StageStart;

@@ -131,8 +131,6 @@ static void SampleBilinear(const uint32_t* pixels, int stride, int x0, int y0, i
     }
 }
 
-// Rotates the image into a tile buffer of cell x cell pixels; returns the rectangle of its
-// visible pixels within the tile.
 // Narrows [from, to] to the t where start + t * step lies strictly between lo and hi: the
 // tile columns whose source point is near enough to the picture for a bilinear tap to reach it.
 static void NarrowColumns(double start, double step, double lo, double hi, double* from,
@@ -146,6 +144,8 @@ static void NarrowColumns(double start, double step, double lo, double hi, doubl
     *to = fmin(*to, fmax(a, b));
 }
 
+// Rotates the image into a tile buffer of cell x cell pixels; returns the rectangle of its
+// visible pixels within the tile.
 static SDL_Rect RotateIntoTile(const ImageRecord* image, int mirror, double angle, int cell,
                                uint32_t* tile) {
     const Sheet* sheet = &Sheets[image->sheet];

@@ -8,18 +8,24 @@
 
 static const Rgba PanelGold = Hex(0xE0B858);
 
-// A dark lacquer panel with a double gold rule.
-static void LacquerPanel(cairo_t* cr, double x, double y, double w, double h, double alpha) {
-    RoundedRectPath(cr, x + 1, y + 1, w - 2, h - 2, 10);
+// A rounded panel inset within x, y, w, h, shaded from top to bottom, rimmed in gold.
+static void GoldRimmedPanel(cairo_t* cr, double x, double y, double w, double h, double inset,
+                            double radius, Rgba top, Rgba bottom) {
+    RoundedRectPath(cr, x + inset, y + inset, w - 2 * inset, h - 2 * inset, radius);
     cairo_pattern_t* p = cairo_pattern_create_linear(0, y, 0, y + h);
-    AddStop(p, 0, Hex(0x2A1A3A, alpha));
-    AddStop(p, 1, Hex(0x120A1C, alpha));
+    AddStop(p, 0, top);
+    AddStop(p, 1, bottom);
     cairo_set_source(cr, p);
     cairo_fill_preserve(cr);
     cairo_pattern_destroy(p);
     SetColour(cr, PanelGold);
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
+}
+
+// A dark lacquer panel with a double gold rule.
+static void LacquerPanel(cairo_t* cr, double x, double y, double w, double h, double alpha) {
+    GoldRimmedPanel(cr, x, y, w, h, 1, 10, Hex(0x2A1A3A, alpha), Hex(0x120A1C, alpha));
     RoundedRectPath(cr, x + 6, y + 6, w - 12, h - 12, 6);
     SetColour(cr, WithAlpha(PanelGold, 0.5));
     cairo_set_line_width(cr, 1);
@@ -208,16 +214,7 @@ void PaintRetryBanner(cairo_t* cr, const ImageSpec* spec) {
 // Text boxes behind dialogue: 0 for talks in play, 1 for the village.
 void PaintTextBox(cairo_t* cr, const ImageSpec* spec) {
     double w = spec->width, h = spec->height;
-    RoundedRectPath(cr, 1.5, 1.5, w - 3, h - 3, 8);
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, h);
-    AddStop(p, 0, Hex(0x1A1438, 0.95));
-    AddStop(p, 1, Hex(0x0A0818, 0.95));
-    cairo_set_source(cr, p);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(p);
-    SetColour(cr, PanelGold);
-    cairo_set_line_width(cr, 2);
-    cairo_stroke(cr);
+    GoldRimmedPanel(cr, 0, 0, w, h, 1.5, 8, Hex(0x1A1438, 0.95), Hex(0x0A0818, 0.95));
     for (int k = 0; k < 2; k++) {
         MapleLeafPath(cr, k ? w - 14 : 14, h - 12, 7, k ? 0.5 : -0.5);
         SetColour(cr, Hex(0xE8442A, 0.8));

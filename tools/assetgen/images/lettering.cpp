@@ -92,16 +92,30 @@ static void InkBox(cairo_t* cr, const char* text, const TextStyle* style, PangoR
     g_object_unref(layout);
 }
 
-void DrawTextCentred(cairo_t* cr, const char* text, double cx, double cy, const TextStyle* style) {
+// Text centred on its ink at (cx, cy), filled by its style's colour or, given top and bottom,
+// by a gradient down its ink.
+static void PaintCentred(cairo_t* cr, const char* text, double cx, double cy,
+                         const TextStyle* style, const Rgba* top, const Rgba* bottom) {
     PangoLayout* layout = MakeLayout(cr, text, style);
     PangoRectangle ink;
     pango_layout_get_extents(layout, &ink, nullptr);
     double s = PANGO_SCALE;
     cairo_save(cr);
     cairo_translate(cr, cx - (ink.x + ink.width / 2.0) / s, cy - (ink.y + ink.height / 2.0) / s);
-    PaintLayout(cr, layout, style, nullptr);
+    cairo_pattern_t* fill = nullptr;
+    if (top) {
+        fill = cairo_pattern_create_linear(0, ink.y / s, 0, (ink.y + ink.height) / s);
+        AddStop(fill, 0, *top);
+        AddStop(fill, 1, *bottom);
+    }
+    PaintLayout(cr, layout, style, fill);
+    if (fill) cairo_pattern_destroy(fill);
     cairo_restore(cr);
     g_object_unref(layout);
+}
+
+void DrawTextCentred(cairo_t* cr, const char* text, double cx, double cy, const TextStyle* style) {
+    PaintCentred(cr, text, cx, cy, style, nullptr, nullptr);
 }
 
 void MeasureText(const char* text, const TextStyle* style, double* width, double* height) {
@@ -139,17 +153,5 @@ void DrawVerticalText(cairo_t* cr, const char* text, double x, double cy, const 
 
 void DrawGradientText(cairo_t* cr, const char* text, double cx, double cy, const TextStyle* style,
                       Rgba top, Rgba bottom) {
-    PangoLayout* layout = MakeLayout(cr, text, style);
-    PangoRectangle ink;
-    pango_layout_get_extents(layout, &ink, nullptr);
-    double s = PANGO_SCALE;
-    cairo_save(cr);
-    cairo_translate(cr, cx - (ink.x + ink.width / 2.0) / s, cy - (ink.y + ink.height / 2.0) / s);
-    cairo_pattern_t* fill = cairo_pattern_create_linear(0, ink.y / s, 0, (ink.y + ink.height) / s);
-    AddStop(fill, 0, top);
-    AddStop(fill, 1, bottom);
-    PaintLayout(cr, layout, style, fill);
-    cairo_pattern_destroy(fill);
-    cairo_restore(cr);
-    g_object_unref(layout);
+    PaintCentred(cr, text, cx, cy, style, &top, &bottom);
 }
