@@ -1,6 +1,7 @@
 // Each stage's backgrounds alone, offscreen: the normal one (the corridor on stages 6 and 7)
 // and the spell one, in milliseconds per frame.
 #include "boss/boss.h"
+#include "core/run.h"
 #include "draw/backgrounds.h"
 #include "enemy/enemy.h"
 #include "platform/platform.h"

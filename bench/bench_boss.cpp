@@ -3,6 +3,7 @@
 #include "boss/barrage.h"
 #include "boss/boss.h"
 #include "combat/collision.h"
+#include "core/run.h"
 #include "draw/play_draw.h"
 #include "enemy/enemy.h"
 #include "platform/platform.h"

@@ -1,5 +1,6 @@
 // The enemy shot step at its worst: all 30 groups full, 30,000 bullets moved and culled.
 #include "bullet/bullet.h"
+#include "core/run.h"
 #include "enemy/enemy.h"
 #include "shell/stage_flow.h"
 

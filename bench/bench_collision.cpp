@@ -3,6 +3,7 @@
 #include "boss/barrage.h"
 #include "bullet/bullet.h"
 #include "combat/collision.h"
+#include "core/run.h"
 #include "enemy/enemy.h"
 #include "player/player.h"
 #include "shell/stage_flow.h"

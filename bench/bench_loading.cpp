@@ -1,4 +1,5 @@
 // The whole start-up load: both loader threads, every picture, sound and font, to the title.
+#include "core/run.h"
 #include "platform/platform.h"
 #include "shell/mainloop.h"
 

@@ -13,10 +13,11 @@
 // cost).
 #include "boss/barrage.h"
 #include "bullet/bullet.h"
+#include "core/image_catalogue.h"
+#include "core/run.h"
 #include "draw/play_draw.h"
 #include "platform/platform.h"
 #include "player/player.h"
-#include "shell/image_catalogue.h"
 #include "shell/mainloop.h"
 #include "shell/stage_flow.h"
 

@@ -1,4 +1,5 @@
 // Tessivane: start-up, the frame loop and shutdown live in the shell.
+#include "core/run.h"
 #include "platform/platform.h"
 #include "shell/mainloop.h"
 

@@ -1,5 +1,6 @@
 // A direct run through the real game loop offscreen: start-up, the title, then a stage.
 #pragma once
+#include "core/run.h"
 #include "fixtures.h"
 #include "shell/mainloop.h"
 #include "shell/stage_flow.h"

@@ -27,10 +27,6 @@ class Backgrounds : public DirectRun {
     }
 };
 
-static int Red(uint32_t p) {
-    return (int)(p >> 16 & 255);
-}
-
 TEST_F(Backgrounds, LowSpecLeavesTheFieldBlackInASpellPhase) {
     StartAt(2, 1);
     Enemy* boss = &Enemies[BOSS_SLOT];
@@ -96,7 +92,9 @@ TEST_F(Backgrounds, CorridorSpeedsUpTo5Point5AndWrapsItsStrips) {
         for (int i = 0; i < 9; i++) {
             ASSERT_GE(CorridorStripDepth(i), -450 - 11);
             ASSERT_LE(CorridorStripDepth(i), 450);
-            if (i > 0) ASSERT_GT(CorridorStripDepth(i - 1), CorridorStripDepth(i));
+            if (i > 0) {
+                ASSERT_GT(CorridorStripDepth(i - 1), CorridorStripDepth(i));
+            }
         }
     }
 }

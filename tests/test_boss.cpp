@@ -1,12 +1,12 @@
 #include "boss/barrage.h"
 #include "boss/boss.h"
 #include "combat/result.h"
+#include "core/catalogue.h"
+#include "core/save.h"
 #include "draw/shake.h"
 #include "enemy/enemy.h"
 #include "player/player.h"
 #include "run_fixture.h"
-#include "shell/assets.h"
-#include "shell/save.h"
 
 #include <cmath>
 #include <vector>

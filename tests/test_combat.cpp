@@ -3,15 +3,16 @@
 #include "combat/collision.h"
 #include "combat/items.h"
 #include "combat/result.h"
+#include "core/config.h"
+#include "core/run.h"
+#include "core/save.h"
 #include "enemy/enemy.h"
 #include "fixtures.h"
 #include "input_driver.h"
 #include "player/bomb.h"
 #include "player/player.h"
 #include "player/shots.h"
-#include "shell/config.h"
 #include "shell/mainloop.h"
-#include "shell/save.h"
 #include "shell/stage_flow.h"
 
 #include <cmath>

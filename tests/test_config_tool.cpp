@@ -1,6 +1,6 @@
 // tessivane-config, run as a player would run it.
+#include "core/config.h"
 #include "fixtures.h"
-#include "shell/config.h"
 
 #include <cstdlib>
 #include <string>

@@ -1,4 +1,5 @@
 // The title splash, the main menu, and the pause and continue screens, through the real loop.
+#include "core/catalogue.h"
 #include "frontend/front_assets.h"
 #include "frontend/menu.h"
 #include "frontend/menu_state.h"
@@ -8,7 +9,6 @@
 #include "player/player.h"
 #include "run_fixture.h"
 #include "screen_pixels.h"
-#include "shell/assets.h"
 #include "shell/modes.h"
 
 #include <sys/stat.h>

@@ -1,4 +1,6 @@
+#include "core/run.h"
 #include "fixtures.h"
+#include "frontend/key_config_screen.h"
 #include "frontend/menu_state.h"
 #include "input/key_config.h"
 #include "input_driver.h"

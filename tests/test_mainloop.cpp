@@ -1,10 +1,11 @@
+#include "core/catalogue.h"
+#include "core/run.h"
+#include "core/save.h"
 #include "fixtures.h"
 #include "input/input.h"
 #include "platform/internal.h"
-#include "shell/assets.h"
 #include "shell/mainloop.h"
 #include "shell/modes.h"
-#include "shell/save.h"
 #include "shell/stage_flow.h"
 #include "wav_fixture.h"
 

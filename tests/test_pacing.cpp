@@ -1,3 +1,4 @@
+#include "core/run.h"
 #include "fixtures.h"
 #include "shell/mainloop.h"
 #include "shell/pacing.h"

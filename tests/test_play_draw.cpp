@@ -3,6 +3,8 @@
 #include "boss/barrage.h"
 #include "bullet/bullet.h"
 #include "combat/items.h"
+#include "core/image_catalogue.h"
+#include "core/save.h"
 #include "draw/dialogue.h"
 #include "draw/effects.h"
 #include "draw/hud.h"
@@ -15,8 +17,6 @@
 #include "player/player.h"
 #include "run_fixture.h"
 #include "screen_pixels.h"
-#include "shell/image_catalogue.h"
-#include "shell/save.h"
 
 #include <cmath>
 #include <cstdio>

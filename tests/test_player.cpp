@@ -2,6 +2,8 @@
 #include "boss/boss.h"
 #include "combat/items.h"
 #include "combat/result.h"
+#include "core/save.h"
+#include "core/talk.h"
 #include "enemy/enemy.h"
 #include "enemy/schedule.h"
 #include "frontend/pause.h"
@@ -9,7 +11,6 @@
 #include "player/player.h"
 #include "player/shots.h"
 #include "run_fixture.h"
-#include "shell/save.h"
 
 #include <cmath>
 #include <cstring>

@@ -1,10 +1,11 @@
+#include "core/config.h"
+#include "core/run.h"
+#include "core/save.h"
 #include "fixtures.h"
 #include "input/input.h"
 #include "input/key_config.h"
 #include "screen_pixels.h"
-#include "shell/config.h"
 #include "shell/mainloop.h"
-#include "shell/save.h"
 
 #include <cstdio>
 #include <cstring>

@@ -1,4 +1,5 @@
 #include "bullet/bullet.h"
+#include "core/run.h"
 #include "enemy/enemy.h"
 #include "enemy/schedule.h"
 #include "fixtures.h"

@@ -2,10 +2,11 @@
 // enemy shot step calls the pattern, moves the bullets and advances the frame.
 #include "bullet/bullet.h"
 #include "bullet/shot_patterns.h"
+#include "core/catalogue.h"
+#include "core/run.h"
 #include "enemy/enemy.h"
 #include "platform/platform.h"
 #include "player/player.h"
-#include "shell/assets.h"
 #include "shell/mainloop.h"
 #include "shell/stage_flow.h"
 

@@ -10,7 +10,7 @@ struct RunOutcome {
 };
 
 static RunOutcome PlayScript(DirectRun* run) {
-    SetDrawingEnabled(0);  // thousands of frames: the same code runs, only faster
+    SetDrawingEnabled(0); // thousands of frames: the same code runs, only faster
     run->StartAt(0, 1);
     int32_t lowestLives = Player.lives;
     for (int frame = 0; frame < 2400; frame++) {

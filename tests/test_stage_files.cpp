@@ -4,6 +4,7 @@
 #include "boss/boss.h"
 #include "bullet/bullet.h"
 #include "bullet/shot_patterns.h"
+#include "core/run.h"
 #include "enemy/enemy.h"
 #include "enemy/movement.h"
 #include "enemy/schedule.h"
@@ -18,7 +19,7 @@
 
 enum { EASY = 1, HARD = 2, PLAYED_STAGES = 7 };
 enum { FIRST_SPAWN_FRAME = 120, MID_BOSS_QUIET_FRAMES = 300, SIZE_CLASSES = 4, ITEM_TYPES = 6 };
-enum { LAST_STAGE_TALK_FRAME = 951, LAST_STAGE = 6, NO_MORE_ITEMS = -1 };
+enum { LAST_STAGE_TALK_FRAME = 951, NO_MORE_ITEMS = -1 };
 
 // One tile per colour in each bullet kind's image.
 static const int BulletColours[BULLET_KIND_COUNT] = {

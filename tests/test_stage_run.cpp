@@ -9,7 +9,7 @@
 class StageRun : public DirectRun, public ::testing::WithParamInterface<int> {};
 
 TEST_P(StageRun, FirstStageReachesTheBoardAndTheNextStage) {
-    SetDrawingEnabled(0);  // a whole stage: the same code runs, only faster
+    SetDrawingEnabled(0); // a whole stage: the same code runs, only faster
     StartAt(0, GetParam());
     DebugMode = 1;
     int phasesSeen = 0, lastPhase = -2, boardSeen = 0;

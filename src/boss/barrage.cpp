@@ -1,11 +1,11 @@
 // The pool step and the helpers of the barrage routines.
 #include "boss/barrage.h"
 
+#include "core/catalogue.h"
+#include "core/run.h"
 #include "enemy/enemy.h"
 #include "platform/platform.h"
 #include "player/player.h"
-#include "shell/assets.h"
-#include "shell/mainloop.h"
 
 #include <cmath>
 

@@ -1,8 +1,9 @@
 // The boss core: entry, phases, hit points, time limit, phase bonus, talks and defeat.
 #pragma once
+#include "core/stages.h"
+
 #include <cstdint>
 
-extern int32_t TalkState;    // raised by the boss core; the dialogue sets it back to 0
 extern int32_t PhaseSpoiled; // a life lost or a bomb used spoils the phase's capture
 
 // Per stage: when the mid-boss and the final boss enter, and their last phases.
@@ -10,7 +11,7 @@ struct StageTiming {
     int32_t midBossFrame, finalBossFrame;
     int32_t midBossLastPhase, finalBossLastPhase;
 };
-enum { STAGE_COUNT = 8, BOSS_PHASE_SLOTS = 50, SPELL_FLAG_PHASES = 30 };
+enum { BOSS_PHASE_SLOTS = 50, SPELL_FLAG_PHASES = 30 };
 enum { PHASE_NAME_SLOTS = 40, PHASE_NAME_BYTES = 64, PHASE_FRAMES = 5940 };
 enum { BOSS_SATELLITES = 10 };
 

@@ -4,16 +4,17 @@
 #include "bullet/bullet.h"
 #include "combat/combat_effects.h"
 #include "combat/result.h"
+#include "core/catalogue.h"
+#include "core/run.h"
+#include "core/save.h"
+#include "core/stages.h"
+#include "core/talk.h"
 #include "draw/effects.h"
 #include "draw/shake.h"
 #include "enemy/enemy.h"
 #include "input/input.h"
 #include "platform/platform.h"
 #include "player/player.h"
-#include "shell/assets.h"
-#include "shell/mainloop.h"
-#include "shell/save.h"
-#include "shell/stage_flow.h"
 
 #include <cmath>
 #include <cstring>
@@ -28,7 +29,7 @@ enum {
     SOUND_SPEECH_BUBBLE = 35
 };
 enum { WAIT_USUAL = 140, WAIT_LAST = 240, WAIT_AFTER_TALK = 150, END_TICKS_FROM = 421 };
-enum { LAST_STAGE = 6, BONUS_STAGE = 7, CLOSING_PHASE = 27, CLOSING_RECORD = 28 };
+enum { CLOSING_PHASE = 27, CLOSING_RECORD = 28 };
 enum { TALK_STAGE_BOSS = 1, TALK_CLOSING = 2, VIBRATION_POWER = 1000, VIBRATION_MS = 500 };
 
 static Enemy* Boss() {

@@ -1,10 +1,9 @@
 #include "boss/boss.h"
 
+#include "core/run.h"
+#include "core/save.h"
 #include "enemy/enemy.h"
-#include "shell/save.h"
-#include "shell/stage_flow.h"
 
-int32_t TalkState;
 int32_t PhaseSpoiled;
 StageTiming StageTimes[STAGE_COUNT];
 BossSatellite BossSatellites[BOSS_SATELLITES];

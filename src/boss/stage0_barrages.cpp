@@ -2,10 +2,10 @@
 // Where the harder difficulty only changes numbers, one routine reads them from a table.
 #include "boss/barrage_kit.h"
 #include "boss/stage_barrages.h"
+#include "core/catalogue.h"
+#include "core/run.h"
 #include "platform/platform.h"
 #include "player/player.h"
-#include "shell/assets.h"
-#include "shell/stage_flow.h"
 
 #include <cmath>
 

@@ -2,8 +2,8 @@
 #include "bullet/bullet.h"
 
 #include "bullet/shot_patterns.h"
+#include "core/run.h"
 #include "enemy/enemy.h"
-#include "shell/stage_flow.h"
 
 #include <cmath>
 #include <cstring>

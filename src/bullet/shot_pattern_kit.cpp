@@ -1,12 +1,11 @@
 // Helpers every enemy shot pattern builds on.
 #include "bullet/shot_pattern_kit.h"
 
+#include "core/catalogue.h"
+#include "core/run.h"
 #include "enemy/enemy.h"
 #include "platform/platform.h"
 #include "player/player.h"
-#include "shell/assets.h"
-#include "shell/mainloop.h"
-#include "shell/stage_flow.h"
 
 #include <cmath>
 

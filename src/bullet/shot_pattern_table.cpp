@@ -2,7 +2,7 @@
 #include "bullet/bullet.h"
 #include "bullet/shot_pattern_kit.h"
 #include "bullet/shot_patterns.h"
-#include "shell/stage_flow.h"
+#include "core/run.h"
 
 #include <cstring>
 

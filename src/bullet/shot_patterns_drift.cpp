@@ -2,7 +2,7 @@
 // bullet falling (or rising) at its own rate while the whole cloud sways together.
 #include "bullet/shot_pattern_kit.h"
 
-#include "shell/mainloop.h"
+#include "core/run.h"
 
 #include <cmath>
 

@@ -2,8 +2,8 @@
 // arms, a tightening spiral and the four-way stream.
 #include "bullet/shot_pattern_kit.h"
 
+#include "core/run.h"
 #include "player/player.h"
-#include "shell/mainloop.h"
 
 #include <cmath>
 

@@ -7,15 +7,14 @@
 #include "bullet/bullet.h"
 #include "combat/combat_effects.h"
 #include "combat/items.h"
+#include "core/catalogue.h"
+#include "core/run.h"
 #include "enemy/enemy.h"
 #include "input/input.h"
 #include "platform/platform.h"
 #include "player/bomb.h"
 #include "player/player.h"
 #include "player/shots.h"
-#include "shell/assets.h"
-#include "shell/mainloop.h"
-#include "shell/stage_flow.h"
 
 #include <cmath>
 #include <initializer_list>

@@ -1,14 +1,13 @@
 #include "combat/items.h"
 
 #include "boss/barrage.h"
+#include "core/catalogue.h"
+#include "core/run.h"
+#include "core/save.h"
 #include "input/input.h"
 #include "platform/platform.h"
 #include "player/bomb.h"
 #include "player/player.h"
-#include "shell/assets.h"
-#include "shell/mainloop.h"
-#include "shell/save.h"
-#include "shell/stage_flow.h"
 
 #include <cmath>
 #include <cstring>

@@ -3,20 +3,22 @@
 
 #include "boss/boss.h"
 #include "combat/items.h"
+#include "core/catalogue.h"
+#include "core/image_catalogue.h"
+#include "core/run.h"
+#include "core/save.h"
+#include "core/stages.h"
+#include "core/talk.h"
+#include "draw/music.h"
 #include "input/input.h"
 #include "platform/platform.h"
 #include "player/player.h"
-#include "shell/assets.h"
-#include "shell/image_catalogue.h"
-#include "shell/mainloop.h"
-#include "shell/save.h"
-#include "shell/stage_flow.h"
 
 int32_t ResultTimer;
 int32_t StageRank;
 
 enum { RANK_D = 4, LINES = 6, LINE_EVERY = 30, LINES_FROM = 50, BONUS_FRAME = 270 };
-enum { CONFIRM_AFTER = 370, SMALL_RAIN = 24, EXTRA_STAGE_S_BONUS = 500, LAST_MAIN_STAGE = 4 };
+enum { CONFIRM_AFTER = 370, SMALL_RAIN = 24, EXTRA_STAGE_S_BONUS = 500 };
 
 static const char* const RankLetters[5] = {"S", "A", "B", "C", "D"};
 static const int RankFactor[5] = {5, 4, 3, 2, 1};
@@ -81,8 +83,9 @@ static void EndBoard() {
             SaveData.clearedWithoutContinue = 1;
         WriteSaveData();
     }
+    // The stage itself is left when the interlude ends.
     StopAllSounds();
-    LeaveStage();
+    StopAllMusic();
 }
 
 void ResultBoard() {

@@ -4,11 +4,11 @@
 
 #include "boss/barrage.h"
 #include "boss/boss.h"
+#include "core/image_catalogue.h"
+#include "core/run.h"
 #include "draw/backgrounds.h"
 #include "draw/shake.h"
 #include "platform/platform.h"
-#include "shell/image_catalogue.h"
-#include "shell/mainloop.h"
 
 #include <cmath>
 #include <cstring>

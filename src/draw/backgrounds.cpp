@@ -2,18 +2,18 @@
 #include "draw/backgrounds.h"
 
 #include "boss/boss.h"
+#include "core/image_catalogue.h"
+#include "core/run.h"
+#include "core/stages.h"
 #include "draw/background_routines.h"
 #include "draw/effects.h"
 #include "draw/shake.h"
 #include "enemy/enemy.h"
 #include "platform/platform.h"
-#include "shell/image_catalogue.h"
-#include "shell/mainloop.h"
-#include "shell/stage_flow.h"
 
 #include <cmath>
 
-enum { FADE_IN_FRAMES = 64, KIND_NORMAL = 0, KIND_SPELL = 1, KIND_FIXED = 2, LAST_STAGE = 6 };
+enum { FADE_IN_FRAMES = 64, KIND_NORMAL = 0, KIND_SPELL = 1, KIND_FIXED = 2 };
 
 // Spell phases have the spell background; the closing spell of the last stage a fixed picture.
 int PhaseBackgroundKind(int stage, int phase) {

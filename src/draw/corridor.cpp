@@ -1,11 +1,10 @@
 // The corridor of the last stages: cherry trees on both sides and a floor of nine strips,
 // flying past in 3-D; faster and reddening as the stage nears its end.
 #include "boss/boss.h"
+#include "core/image_catalogue.h"
+#include "core/run.h"
 #include "draw/backgrounds.h"
 #include "platform/platform.h"
-#include "shell/image_catalogue.h"
-#include "shell/mainloop.h"
-#include "shell/stage_flow.h"
 
 #include <cstring>
 

@@ -2,7 +2,6 @@
 #pragma once
 #include <cstdint>
 
-extern int32_t StageTalkState; // 0 not yet, 1 running, 2 done
 // The last boss's picture, chosen by her talk and her last warnings: a tile of her eight, or
 // -1 (tile 4) and -2 (tile 4, shaking).
 extern int32_t BossPose;
@@ -13,9 +12,6 @@ enum BossPoseValue {
     POSE_FALTERING = 6, // shown on even frames while she blinks out
     POSE_STRAINING = 7, // shaking
 };
-inline int StageTalkRunning() {
-    return StageTalkState == 1;
-}
 
 // The boss talk's step, run while TalkState is raised. The talk scenes are not written yet:
 // a raised talk ends at once, so the fight and the result board go on.

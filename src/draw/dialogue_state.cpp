@@ -1,8 +1,8 @@
 #include "draw/dialogue.h"
 
 #include "boss/boss.h"
+#include "core/talk.h"
 
-int32_t StageTalkState;
 int32_t BossPose;
 
 void BossTalkStep() {

@@ -1,9 +1,9 @@
 // The bomb on screen: its leaves, circles and rings, the two titles and the heroine's picture.
+#include "core/image_catalogue.h"
+#include "core/run.h"
 #include "draw/draw_kit.h"
 #include "draw/layers.h"
 #include "player/bomb.h"
-#include "shell/image_catalogue.h"
-#include "shell/mainloop.h"
 
 enum { TITLE_FRAMES = 140, HIT_EFFECT_TILES = 5 };
 

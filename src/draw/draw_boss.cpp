@@ -1,16 +1,16 @@
 // The boss: its glow, its body, its HP gauge with the phase's name, and the stars of the phases
 // still to come.
 #include "boss/boss.h"
+#include "core/catalogue.h"
+#include "core/image_catalogue.h"
+#include "core/run.h"
+#include "core/stages.h"
 #include "draw/dialogue.h"
 #include "draw/draw_kit.h"
 #include "draw/layers.h"
 #include "enemy/enemy.h"
-#include "shell/assets.h"
-#include "shell/image_catalogue.h"
-#include "shell/mainloop.h"
-#include "shell/stage_flow.h"
 
-enum { LAST_STAGE = 6, MID_BOSS_STAGE = 4, MID_BOSS_TILES = 4 };
+enum { MID_BOSS_STAGE = 4, MID_BOSS_TILES = 4 };
 enum { BLINK_NONE = 0, BLINK_HIDDEN = 1, BLINK_ODD_FRAMES = 2 };
 
 // The glow's colour walks red, green, blue, yellow and back down, two steps a frame.

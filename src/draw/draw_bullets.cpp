@@ -2,13 +2,13 @@
 // a kind always lies above the kinds drawn before it.
 #include "boss/barrage.h"
 #include "bullet/bullet.h"
+#include "core/config.h"
+#include "core/image_catalogue.h"
+#include "core/run.h"
 #include "draw/draw_kit.h"
 #include "draw/layers.h"
 #include "player/player.h"
 #include "player/shots.h"
-#include "shell/config.h"
-#include "shell/image_catalogue.h"
-#include "shell/mainloop.h"
 
 enum BulletStyle {
     UNROTATED, // top-left corner at (x - W/2, y - H/2)

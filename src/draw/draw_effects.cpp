@@ -1,11 +1,11 @@
 // The effect layers of the play screen: weather, the form change, vanishing points, the boss's
 // charge, spawn warnings and point sparkles.
+#include "core/image_catalogue.h"
+#include "core/run.h"
 #include "draw/draw_kit.h"
 #include "draw/effects.h"
 #include "draw/layers.h"
 #include "enemy/schedule.h"
-#include "shell/image_catalogue.h"
-#include "shell/stage_flow.h"
 
 // Maple leaves in the first two stages, snow in the third, petals in the last; none elsewhere.
 void DrawFallingLeaves() {

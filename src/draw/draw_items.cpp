@@ -2,10 +2,10 @@
 // sit under the bomb's darkening, so they leave the brightness alone.
 #include "combat/combat_effects.h"
 #include "combat/items.h"
+#include "core/image_catalogue.h"
 #include "draw/draw_kit.h"
 #include "draw/layers.h"
 #include "enemy/enemy.h"
-#include "shell/image_catalogue.h"
 
 enum { CANCEL_ITEM_PICTURE = 2, HIT_EFFECT_TILES = 5, GAUGE_WIDTH = 15 };
 

@@ -2,13 +2,13 @@
 // boss's robe and satellites.
 #include "boss/boss.h"
 #include "combat/combat_effects.h"
+#include "core/image_catalogue.h"
+#include "core/run.h"
 #include "draw/draw_kit.h"
 #include "draw/layers.h"
 #include "enemy/enemy.h"
 #include "input/input.h"
 #include "player/player.h"
-#include "shell/image_catalogue.h"
-#include "shell/mainloop.h"
 
 static int EnemyBack() {
     return ImageHandles[IMG_ENEMY_BACK_0];

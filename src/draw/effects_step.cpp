@@ -1,11 +1,11 @@
 // The steps of the effect records: they age and move them once per play frame, drawn or not.
 #include "boss/barrage.h"
+#include "core/run.h"
 #include "draw/backgrounds.h"
 #include "draw/effects.h"
 #include "enemy/enemy.h"
 #include "platform/platform.h"
 #include "player/player.h"
-#include "shell/mainloop.h"
 
 #include <cmath>
 

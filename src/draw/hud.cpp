@@ -3,16 +3,15 @@
 #include "draw/hud.h"
 
 #include "boss/boss.h"
+#include "core/catalogue.h"
+#include "core/image_catalogue.h"
+#include "core/run.h"
+#include "core/save.h"
 #include "draw/draw_kit.h"
 #include "draw/effects.h"
 #include "draw/layers.h"
 #include "enemy/enemy.h"
 #include "player/player.h"
-#include "shell/assets.h"
-#include "shell/image_catalogue.h"
-#include "shell/mainloop.h"
-#include "shell/save.h"
-#include "shell/stage_flow.h"
 
 enum { PANEL_LEFT = 416 };
 

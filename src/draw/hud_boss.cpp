@@ -1,19 +1,18 @@
 // The boss's part of the HUD: the last-phase banners and red flash, the timer, the phase
 // announcement, the position marker and the phase's capture history.
 #include "boss/boss.h"
+#include "core/catalogue.h"
+#include "core/image_catalogue.h"
+#include "core/run.h"
+#include "core/save.h"
+#include "core/stages.h"
+#include "core/talk.h"
 #include "draw/dialogue.h"
 #include "draw/draw_kit.h"
 #include "draw/hud.h"
 #include "enemy/enemy.h"
-#include "shell/assets.h"
-#include "shell/image_catalogue.h"
-#include "shell/mainloop.h"
-#include "shell/save.h"
-#include "shell/stage_flow.h"
 
-int32_t BossTimerDigits[10];
-
-enum { SOUND_SIREN = 20, LAST_STAGE = 6, WARNING_DELAY = 50, WARNING_FRAMES = 180 };
+enum { SOUND_SIREN = 20, WARNING_DELAY = 50, WARNING_FRAMES = 180 };
 enum { UNBREAKABLE_HP = 99999, MARKER_Y = 462 };
 
 static const Enemy* Boss() {

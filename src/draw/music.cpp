@@ -1,11 +1,12 @@
 #include "draw/music.h"
 
 #include "boss/boss.h"
+#include "core/catalogue.h"
+#include "core/run.h"
+#include "core/stages.h"
+#include "core/talk.h"
 #include "enemy/enemy.h"
 #include "platform/platform.h"
-#include "shell/assets.h"
-#include "shell/mainloop.h"
-#include "shell/stage_flow.h"
 
 #include <cstdio>
 
@@ -14,7 +15,6 @@ int32_t Stage7Music;
 int32_t MusicState;
 
 enum { STAGE_MUSIC_VOLUME = 80, LAST_STAGE_BOSS_LOOP_MS = 1196, BONUS_LOOP_MS = 26011 };
-enum { BONUS_STAGE = 7, LAST_STAGE = 6 };
 
 static int32_t* MusicSlot(int stage, int section, int part) {
     return &MusicTable[stage * MUSIC_PIECES_PER_STAGE + section * 2 + part];

@@ -3,6 +3,11 @@
 #include "draw/play_draw.h"
 
 #include "boss/boss.h"
+#include "core/catalogue.h"
+#include "core/image_catalogue.h"
+#include "core/run.h"
+#include "core/stages.h"
+#include "core/talk.h"
 #include "draw/backgrounds.h"
 #include "draw/dialogue.h"
 #include "draw/draw_kit.h"
@@ -10,10 +15,6 @@
 #include "draw/warning_banner.h"
 #include "player/bomb.h"
 #include "player/player.h"
-#include "shell/assets.h"
-#include "shell/image_catalogue.h"
-#include "shell/mainloop.h"
-#include "shell/stage_flow.h"
 
 int32_t DimTimer;
 
@@ -56,7 +57,7 @@ void DrawBorderLineMarker() {
 }
 
 void DrawStageNamePlate() {
-    enum { LAST_STAGE = 6, BONUS_STAGE = 7 };
+
     if (CurrentStage == BONUS_STAGE) return;
     // Looked at from s - 298 to s + 300; its fade keeps it unseen before s - 60.
     int f = StageFrame, s = CurrentStage == LAST_STAGE ? 650 : 400;

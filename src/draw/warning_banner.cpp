@@ -1,9 +1,9 @@
 #include "draw/warning_banner.h"
 
+#include "core/catalogue.h"
+#include "core/image_catalogue.h"
 #include "draw/draw_kit.h"
 #include "draw/layers.h"
-#include "shell/assets.h"
-#include "shell/image_catalogue.h"
 
 WarningBannerRecord WarningBanner;
 

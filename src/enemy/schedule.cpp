@@ -2,8 +2,8 @@
 // comment that discards the field so far.
 #include "enemy/schedule.h"
 
+#include "core/run.h"
 #include "platform/platform.h"
-#include "shell/stage_flow.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -17,19 +17,45 @@ static void StoreField(ScheduleRow* row, int column, const char* text) {
     long integer = strtol(text, nullptr, 10);
     int32_t value = (int32_t)integer;
     switch (column) {
-    case 0: row->time = value; break;
-    case 1: row->movementPattern = value; break;
-    case 2: row->sizeClass = value; break;
-    case 3: row->x = strtod(text, nullptr); break;
-    case 4: row->y = strtod(text, nullptr); break;
-    case 5: row->movementParameter = strtod(text, nullptr); break;
-    case 6: row->fireTime = value; break;
-    case 7: row->shotPattern = value; break;
-    case 8: row->bulletColour = value; break;
-    case 9: row->hitPoints = value; break;
-    case 16: row->bulletKind = value; break;
-    case 17: row->waitTime = value; break;
-    default: row->itemDrops[column - 10] = value; break;
+    case 0:
+        row->time = value;
+        break;
+    case 1:
+        row->movementPattern = value;
+        break;
+    case 2:
+        row->sizeClass = value;
+        break;
+    case 3:
+        row->x = strtod(text, nullptr);
+        break;
+    case 4:
+        row->y = strtod(text, nullptr);
+        break;
+    case 5:
+        row->movementParameter = strtod(text, nullptr);
+        break;
+    case 6:
+        row->fireTime = value;
+        break;
+    case 7:
+        row->shotPattern = value;
+        break;
+    case 8:
+        row->bulletColour = value;
+        break;
+    case 9:
+        row->hitPoints = value;
+        break;
+    case 16:
+        row->bulletKind = value;
+        break;
+    case 17:
+        row->waitTime = value;
+        break;
+    default:
+        row->itemDrops[column - 10] = value;
+        break;
     }
 }
 

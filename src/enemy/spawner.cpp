@@ -1,17 +1,16 @@
 // The spawner: schedule rows become enemies at their frame, with a warning 120 frames ahead;
 // enemies move, leave, and open their shot groups at their fire time.
 #include "bullet/bullet.h"
+#include "core/run.h"
 #include "enemy/enemy.h"
 #include "enemy/movement.h"
 #include "enemy/schedule.h"
 #include "platform/platform.h"
-#include "shell/mainloop.h"
-#include "shell/stage_flow.h"
 
 SpawnWarningRecord SpawnWarning[SPAWN_WARNINGS];
 
 enum { FIRST_ENEMY_SLOT = 1, SPARE_COUNTER = 99, PATTERN_LIMIT = 300 };
-static const double WarningDrop = 130;  // the warning shows below the entry point
+static const double WarningDrop = 130; // the warning shows below the entry point
 
 int FindFreeWarning() {
     for (int i = 0; i < SPAWN_WARNINGS; i++)

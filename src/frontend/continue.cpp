@@ -4,14 +4,13 @@
 #include "frontend/pause.h"
 #include "frontend/play_overlay.h"
 
-#include "draw/dialogue.h"
+#include "core/catalogue.h"
+#include "core/image_catalogue.h"
+#include "core/run.h"
+#include "core/save.h"
+#include "core/stages.h"
 #include "platform/platform.h"
 #include "player/player.h"
-#include "shell/assets.h"
-#include "shell/image_catalogue.h"
-#include "shell/mainloop.h"
-#include "shell/save.h"
-#include "shell/stage_flow.h"
 
 enum {
     TEXT_FROM = 61,   // the picture dims alone until then
@@ -60,20 +59,17 @@ static void ContinueRun() {
     Player.score = 0;
 }
 
-// The run is over: the title, or the extra stage from its start again.
-static void GameOver() {
-    GameMode = InExtraStage() ? StageStart : Title;
-    LeavePlay();
-    StageTalkState = 0;
+// The run is over; the caller leaves the stage.
+static int GameOver() {
     ContinueQuestion = QUESTION_CONTINUE;
     MoneyDivisor = 1;
+    return CONTINUE_GAME_OVER;
 }
 
-static void Answer() {
+static int Answer() {
     if (ContinueQuestion == QUESTION_SAVE_REPLAY) {
         // Saving the replay comes with the replay files; until then yes is the same as no.
-        GameOver();
-        return;
+        return GameOver();
     }
     if (ContinueCursor == ANSWER_YES) {
         ContinueRun();
@@ -81,21 +77,16 @@ static void Answer() {
         ContinueQuestion = QUESTION_SAVE_REPLAY;
         Player.score = 0;
     }
+    return CONTINUE_GOES_ON;
 }
 
-// A practice or a replay has no continue: back to the menu at once.
-static void EndWithoutContinue() {
-    GameMode = MainMenu;
-    ContinueTimer = 0;
-    LeavePlay();
-    ReplayPlayback = 0;
-}
-
-void ContinueStep() {
+int ContinueStep() {
     if (ContinueTimer == 1) StopAllSounds();
+    // A practice or a replay has no continue: back to the menu at once.
     if (ReplayPlayback || PracticeMode) {
-        EndWithoutContinue();
-        return;
+        ContinueTimer = 0;
+        ReplayPlayback = 0;
+        return CONTINUE_NOT_OFFERED;
     }
     if (ContinueTimer == 1) {
         WriteSaveData();
@@ -103,7 +94,7 @@ void ContinueStep() {
     }
     DrawDimmedPlayPicture(ContinueCapture, ContinueTimer);
     ContinueTimer++;
-    if (ContinueTimer < TEXT_FROM) return;
+    if (ContinueTimer < TEXT_FROM) return CONTINUE_GOES_ON;
     if (ContinueTimer < TEXT_OPAQUE)
         SetBlend(BLEND_ALPHA, (int)((ContinueTimer - (TEXT_FROM - 1)) * TEXT_FADE_STEP));
     if (ContinueQuestion == QUESTION_CONTINUE && InExtraStage())
@@ -111,5 +102,5 @@ void ContinueStep() {
     DrawQuestion();
     SetBlend(BLEND_NONE, 0);
     ContinueCursor = MoveCursor(ContinueCursor, ANSWERS);
-    if (ButtonPressed(Shot)) Answer();
+    return ButtonPressed(Shot) ? Answer() : CONTINUE_GOES_ON;
 }

@@ -1,12 +1,11 @@
 // The main menu's frame: entry, the fade between screens, and the hand-over to a game mode.
 #include "frontend/menu.h"
 
+#include "core/run.h"
 #include "frontend/front_assets.h"
 #include "frontend/menu_internal.h"
 #include "frontend/menu_state.h"
 #include "platform/platform.h"
-#include "shell/mainloop.h"
-#include "shell/stage_flow.h"
 
 enum {
     FADE_FRAMES = 60,

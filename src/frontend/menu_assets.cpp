@@ -1,8 +1,8 @@
 // The menu's images, its two sound effects and its music.
 #include "frontend/front_assets.h"
 
+#include "core/catalogue.h"
 #include "platform/platform.h"
-#include "shell/assets.h"
 
 #include <cstdio>
 

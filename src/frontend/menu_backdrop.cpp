@@ -1,11 +1,11 @@
 // The menu's backdrops: the glowing title behind the main items, and behind every other screen
 // the character, three falling leaves and a picture that roams across the bottom.
+#include "core/image_catalogue.h"
+#include "core/run.h"
 #include "frontend/front_assets.h"
 #include "frontend/menu_internal.h"
 #include "frontend/menu_state.h"
 #include "platform/platform.h"
-#include "shell/image_catalogue.h"
-#include "shell/mainloop.h"
 
 #include <cmath>
 

@@ -1,21 +1,19 @@
 // The menu's screens: the main items, the two difficulty choices, the extra stages, and the
 // screens run by others (records, replays, key configuration).
+#include "core/catalogue.h"
+#include "core/run.h"
+#include "core/stages.h"
 #include "frontend/front_assets.h"
 #include "frontend/front_input.h"
+#include "frontend/key_config_screen.h"
 #include "frontend/menu_internal.h"
 #include "frontend/menu_state.h"
-#include "input/key_config.h"
 #include "platform/platform.h"
-#include "shell/assets.h"
-#include "shell/mainloop.h"
-#include "shell/stage_flow.h"
 
 enum {
     FAINT = 96,
     SELECTED_SHIFT = 10,    // the chosen plate stands out to the left
     REFUSED_DIFFICULTY = 0, // shown, but not played
-    FIRST_EXTRA_STAGE = 5,
-    SECOND_EXTRA_STAGE = 6,
     EXTRA_DIFFICULTY = 2,
     LIGHT_EXTRA_DIFFICULTY = 1,
 };
@@ -115,8 +113,8 @@ static const struct {
     int difficulty, stage, mode;
 } ExtraChoices[EXTRA_CHOICES] = {
     {320, 120, EXTRA_DIFFICULTY, FIRST_EXTRA_STAGE, StageStart},
-    {320, 240, EXTRA_DIFFICULTY, SECOND_EXTRA_STAGE, ExtraOpening},
-    {370, 346, LIGHT_EXTRA_DIFFICULTY, SECOND_EXTRA_STAGE, ExtraOpening},
+    {320, 240, EXTRA_DIFFICULTY, LAST_STAGE, ExtraOpening},
+    {370, 346, LIGHT_EXTRA_DIFFICULTY, LAST_STAGE, ExtraOpening},
 };
 
 static void ExtraScreen(int fading) {

@@ -3,15 +3,11 @@
 #include "frontend/front_input.h"
 #include "frontend/play_overlay.h"
 
-#include "draw/dialogue.h"
-#include "enemy/schedule.h"
+#include "core/catalogue.h"
+#include "core/image_catalogue.h"
+#include "core/run.h"
 #include "platform/platform.h"
 #include "player/player.h"
-#include "shell/assets.h"
-#include "shell/image_catalogue.h"
-#include "shell/mainloop.h"
-#include "shell/save.h"
-#include "shell/stage_flow.h"
 
 enum {
     RESUME_AFTER = 10, // a second press resumes once the timer has passed this
@@ -25,45 +21,24 @@ enum {
 
 static int32_t PauseCapture;
 
-// The run again from its first stage, or the extra stage again.
-static void RetryRun() {
-    WriteSaveData();
-    FreeAllPortraits();
-    if (!InExtraStage()) CurrentStage = 0;
-    LeavePlay();
-    StartStage();
-    Player.score = 0;
-    StageTalkState = 0;
-    StopVoice();
-    ReadStageSchedules();
-}
-
-static void QuitToTitle() {
-    WriteSaveData();
-    FreeAllPortraits();
-    GameMode = Title;
-    LeavePlay();
-    StageTalkState = 0;
-    Player.score = 0;
-    StopVoice();
-}
-
-static void PauseMenu() {
+static int PauseMenu() {
     DrawImage(110, 165 + 75 * PauseCursor, ImageHandles[IMG_PAUSE_ARROW], 1);
     for (int i = 0; i < PAUSE_ITEMS; i++)
         DrawImage(130, 150 + 75 * i, ImageHandles[IMG_PAUSE_0 + i], 1);
     PauseCursor = MoveCursor(PauseCursor, PAUSE_ITEMS);
-    if (!ButtonPressed(Shot)) return;
+    if (!ButtonPressed(Shot)) return PAUSE_GOES_ON;
+    int choice = PAUSE_GOES_ON;
     if (PauseCursor == CURSOR_RESUME) PauseTimer = 0;
-    if (PauseCursor == CURSOR_RETRY) RetryRun();
-    if (PauseCursor == CURSOR_QUIT) QuitToTitle();
+    if (PauseCursor == CURSOR_RETRY) choice = PAUSE_RETRY;
+    if (PauseCursor == CURSOR_QUIT) choice = PAUSE_QUIT;
     PauseCursor = CURSOR_RESUME;
+    return choice;
 }
 
-void PauseStep() {
-    if (ContinueTimer != 0) return;
+int PauseStep() {
+    if (ContinueTimer != 0) return PAUSE_GOES_ON;
     if (ButtonPressed(Pause)) PauseTimer++;
-    if (PauseTimer == 0) return;
+    if (PauseTimer == 0) return PAUSE_GOES_ON;
     if (PauseTimer == 1) CapturePlayPicture(&PauseCapture);
     DrawDimmedPlayPicture(PauseCapture, PauseTimer);
     PauseTimer++;
@@ -71,5 +46,5 @@ void PauseStep() {
     SetBlend(BLEND_ALPHA, 255 - 3 * (FrameCounter % CAPTION_BLINK));
     DrawText(500, 430, "pause", PackColour(255, 255, 255), FontHandles[FONT_40_3], 0);
     SetBlend(BLEND_NONE, 0);
-    if (PauseTimer >= MENU_FROM) PauseMenu();
+    return PauseTimer >= MENU_FROM ? PauseMenu() : PAUSE_GOES_ON;
 }

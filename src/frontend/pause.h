@@ -3,15 +3,18 @@
 #pragma once
 #include <cstdint>
 
-extern int32_t PauseTimer;    // 0 = not paused; frames of the pause screen from 1
-extern int32_t PauseCursor;   // 0 resume, 1 retry, 2 quit
-extern int32_t ContinueTimer; // 0 = no continue screen; set to 1 when the last life is lost
+extern int32_t PauseCursor; // 0 resume, 1 retry, 2 quit
 
 enum { QUESTION_CONTINUE = 0, QUESTION_SAVE_REPLAY = 1 };
 extern int32_t ContinueQuestion;
 extern int32_t ContinueCursor; // 0 yes, 1 no
 
+// What the player chose on the pause screen this frame; the play frame carries it out.
+enum PauseChoice { PAUSE_GOES_ON = 0, PAUSE_RETRY = 1, PAUSE_QUIT = 2 };
+// How the continue screen ended this frame: the play frame leaves the stage for the last two.
+enum ContinueEnd { CONTINUE_GOES_ON = 0, CONTINUE_GAME_OVER = 1, CONTINUE_NOT_OFFERED = 2 };
+
 // Every Play/ReplayPlay frame while the stage result board is not up.
-void PauseStep();
+int PauseStep();
 // Every Play/ReplayPlay frame while ContinueTimer is above 0.
-void ContinueStep();
+int ContinueStep();

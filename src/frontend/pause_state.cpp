@@ -1,7 +1,5 @@
 #include "frontend/pause.h"
 
-int32_t PauseTimer;
 int32_t PauseCursor;
-int32_t ContinueTimer;
 int32_t ContinueQuestion;
 int32_t ContinueCursor;

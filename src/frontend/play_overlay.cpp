@@ -1,11 +1,9 @@
 #include "frontend/play_overlay.h"
 
-#include "draw/music.h"
+#include "core/image_catalogue.h"
 #include "platform/platform.h"
-#include "shell/image_catalogue.h"
-#include "shell/stage_flow.h"
 
-enum { DIM_FROM = 21, DIM_UNTIL = 100, FIRST_EXTRA_STAGE = 5, SECOND_EXTRA_STAGE = 6 };
+enum { DIM_FROM = 21, DIM_UNTIL = 100 };
 
 void CapturePlayPicture(int32_t* image) {
     if (*image == 0) *image = MakeScreenImage();
@@ -22,14 +20,4 @@ void DrawDimmedPlayPicture(int32_t image, int t) {
     SetBrightness(red, greenBlue, greenBlue);
     DrawImage(0, 0, image, 0);
     SetBrightness(255, 255, 255);
-}
-
-void LeavePlay() {
-    StopAllMusic();
-    LeaveStage();
-    FreeEndingFaces();
-}
-
-int InExtraStage() {
-    return CurrentStage == FIRST_EXTRA_STAGE || CurrentStage == SECOND_EXTRA_STAGE;
 }

@@ -1,5 +1,4 @@
-// What the pause and continue screens share: the captured play picture behind them, and the
-// way out of a stage that ends the run.
+// What the pause and continue screens share: the captured play picture behind them.
 #pragma once
 #include <cstdint>
 
@@ -7,7 +6,3 @@
 void CapturePlayPicture(int32_t* image);
 // The capture, opaque, darker and redder as the screen's timer t grows.
 void DrawDimmedPlayPicture(int32_t image, int t);
-// Stops the music and frees everything the stage loaded.
-void LeavePlay();
-// Stages 5 and 6 are runs of their own.
-int InExtraStage();

@@ -2,12 +2,12 @@
 // over the lettering; after a confirm (or on its own) it fades out into the main menu.
 #include "frontend/title.h"
 
+#include "core/catalogue.h"
+#include "core/run.h"
 #include "draw/effects.h"
 #include "frontend/front_assets.h"
 #include "frontend/front_input.h"
 #include "platform/platform.h"
-#include "shell/assets.h"
-#include "shell/mainloop.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #include "input/input.h"
 
+#include "core/run.h"
 #include "platform/platform.h"
-#include "shell/mainloop.h"
 
 #include <cstring>
 

@@ -1,25 +1,12 @@
 #include "input/key_config.h"
 
-#include "frontend/menu_state.h"
+#include "core/save.h"
 #include "input/input.h"
-#include "platform/platform.h"
-#include "shell/assets.h"
-#include "shell/mainloop.h"
-#include "shell/save.h"
 
 #include <cstdio>
 #include <sys/stat.h>
 
 const char* const KeyConfigPath = "save_dat/key_config_dat.dat";
-
-// Eleven letters and three digits that no one types by accident: "RIVERDRAGON731".
-const int DebugSequence[DEBUG_SEQUENCE_LENGTH] = {KEY_R, KEY_I, KEY_V, KEY_E, KEY_R, KEY_D, KEY_R,
-                                                  KEY_A, KEY_G, KEY_O, KEY_N, KEY_7, KEY_3, KEY_1};
-
-enum { ACTION_STEPS = 5, FIRST_ACTION_SLOT = Shot, KEY_CONFIG_SCREEN_MENU_LIST = 1 };
-
-static int32_t ConfigStep;    // 0..4 capture a button, 5 confirm and save
-static int32_t SequenceIndex; // progress through the debug sequence
 
 void ReadKeyConfig() {
     FILE* f = fopen(KeyConfigPath, "rb");
@@ -39,64 +26,8 @@ void ReadKeyConfigFrom(FILE* file) {
     for (int slot = 0; slot < LOGICAL_BUTTONS; slot++) KeyConfig[slot] = read[slot];
 }
 
-static void StepDebugSequence() {
-    for (int k = 0; k < KEY_COUNT; k++)
-        if (KeyPressed(k) && k != DebugSequence[SequenceIndex]) SequenceIndex = 0;
-    if (KeyPressed(DebugSequence[SequenceIndex])) SequenceIndex++;
-    if (SequenceIndex < DEBUG_SEQUENCE_LENGTH) return;
-    PlayVoiceFile(DebugMode ? "dat/voice/pre_boss/7.wav" : "dat/voice/opening/9.wav");
-    DebugMode = !DebugMode;
-    DrawBox(0, 0, SCREEN_W, SCREEN_H, PackColour(255, 255, 255), 1);
-    SequenceIndex = 0;
-}
-
-static void DrawKeyConfigText() {
-    static const char* const Prompts[ACTION_STEPS] = {
-        "Press a normal shot key", "Press a bom shot key", "Press a slow move key",
-        "Press a pause key", "Press a skip/transformation key"};
-    uint32_t white = PackColour(255, 255, 255), grey = PackColour(200, 200, 200);
-    DrawTextF(100, 50, white, FontHandles[FONT_20_3], "pad key config");
-    for (int step = 0; step < ACTION_STEPS; step++) {
-        int y = 100 + 50 * step;
-        DrawTextF(100, y, white, FontHandles[FONT_16_3], "%s", Prompts[step]);
-        DrawTextF(150, y + 20, grey, FontHandles[FONT_16_3], "key->%d",
-                  KeyConfig[FIRST_ACTION_SLOT + step]);
-    }
-    DrawTextF(100, 350, white, FontHandles[FONT_16_3], "We save key config data.");
-    DrawTextF(150, 400, PackColour(255, 255, 0), FontHandles[FONT_20_3],
-              "Press F1 key when you do nothing.");
-    int red = 100 + VisualRandom(155);
-    int green = 100 + VisualRandom(155);
-    int blue = 100 + VisualRandom(155);
-    DrawBox(80, 90 + 50 * ConfigStep, 490, 145 + 50 * ConfigStep, PackColour(red, green, blue), 0);
-}
-
-static void SaveKeyConfig() {
+void SaveKeyConfig() {
     mkdir("save_dat", 0755);
     // A file that cannot be written is skipped; the new assignment lasts until the program ends.
     WriteFileWhole(KeyConfigPath, KeyConfig, sizeof KeyConfig);
-}
-
-void KeyConfigScreen() {
-    StepDebugSequence();
-    if (KeyPressed(KEY_F1)) {
-        ConfigStep = 0;
-        MenuNextScreen = KEY_CONFIG_SCREEN_MENU_LIST;
-        MenuFade = -1;
-    }
-    DrawKeyConfigText();
-    // A keyboard key must not be taken for a joypad button.
-    if (MappedKeysDown != 0) return;
-    int button = 0;
-    while (button < BUTTON_COUNT && ButtonState[button] != 2) button++;
-    if (button == BUTTON_COUNT) return;
-    if (ConfigStep < ACTION_STEPS) {
-        KeyConfig[FIRST_ACTION_SLOT + ConfigStep] = button;
-        ConfigStep++;
-        return;
-    }
-    ConfigStep = 0;
-    MenuScreen = MenuNextScreen = KEY_CONFIG_SCREEN_MENU_LIST;
-    MenuFade = 1;
-    SaveKeyConfig();
 }

@@ -1,4 +1,4 @@
-// The key-config file and the key-configuration screen.
+// The key-config file: save_dat/key_config_dat.dat, nine little-endian integers.
 #pragma once
 #include <cstdio>
 
@@ -7,8 +7,5 @@ extern const char* const KeyConfigPath;
 // Defaults, then the file over them; a file with any entry outside 0..15 is ignored whole.
 void ReadKeyConfig();
 void ReadKeyConfigFrom(FILE* file); // file may be null
-// Run each frame by the main menu while its key-configuration screen is current.
-void KeyConfigScreen();
-
-enum { DEBUG_SEQUENCE_LENGTH = 14 };
-extern const int DebugSequence[DEBUG_SEQUENCE_LENGTH];
+// Writes the current mapping; a file that cannot be written leaves the old one.
+void SaveKeyConfig();

@@ -1,10 +1,10 @@
 #include "player/bomb.h"
 
 #include "boss/boss.h"
+#include "core/catalogue.h"
 #include "draw/shake.h"
 #include "platform/platform.h"
 #include "player/player.h"
-#include "shell/assets.h"
 
 #include <cmath>
 #include <cstring>

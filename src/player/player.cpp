@@ -5,17 +5,14 @@
 #include "boss/boss.h"
 #include "combat/items.h"
 #include "combat/result.h"
-#include "draw/dialogue.h"
+#include "core/catalogue.h"
+#include "core/config.h"
+#include "core/run.h"
+#include "core/save.h"
+#include "core/talk.h"
 #include "draw/effects.h"
-#include "frontend/pause.h"
 #include "input/input.h"
 #include "platform/platform.h"
-#include "shell/assets.h"
-#include "shell/config.h"
-#include "shell/mainloop.h"
-#include "shell/pacing.h"
-#include "shell/save.h"
-#include "shell/stage_flow.h"
 
 #include <cmath>
 
@@ -70,7 +67,6 @@ static void TryStep(double dx, double dy) {
 
 void MovePlayer(int state) {
     Player.stateTimer++;
-    if (KeyPressed(KEY_D)) ProfilerOn = !ProfilerOn;
     if (state != PlayerNormal && state != PlayerRespawning) return;
     int left = ButtonHeld(Left), right = ButtonHeld(Right), up = ButtonHeld(Up),
         down = ButtonHeld(Down);

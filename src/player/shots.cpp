@@ -3,14 +3,14 @@
 
 #include "boss/boss.h"
 #include "combat/result.h"
-#include "draw/dialogue.h"
+#include "core/catalogue.h"
+#include "core/run.h"
+#include "core/talk.h"
 #include "enemy/enemy.h"
 #include "input/input.h"
 #include "platform/platform.h"
 #include "player/bomb.h"
 #include "player/player.h"
-#include "shell/assets.h"
-#include "shell/mainloop.h"
 
 #include <cmath>
 #include <cstring>

@@ -1,8 +1,8 @@
 #include "replay/replay.h"
 
+#include "core/run.h"
+#include "core/seed.h"
 #include "platform/platform.h"
-#include "shell/mainloop.h"
-#include "shell/seed.h"
 
 uint32_t RunSeed;
 

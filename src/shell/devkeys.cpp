@@ -1,10 +1,11 @@
 #include "shell/devkeys.h"
 
+#include "core/run.h"
+#include "core/save.h"
 #include "input/input.h"
 #include "platform/platform.h"
 #include "player/player.h"
 #include "shell/mainloop.h"
-#include "shell/save.h"
 #include "shell/stage_flow.h"
 
 static const int32_t DeveloperMoney = 10000;

@@ -5,6 +5,9 @@
 #include "bullet/bullet.h"
 #include "combat/items.h"
 #include "combat/result.h"
+#include "core/run.h"
+#include "core/save.h"
+#include "core/talk.h"
 #include "draw/dialogue.h"
 #include "enemy/enemy.h"
 #include "enemy/schedule.h"
@@ -15,7 +18,6 @@
 #include "player/player.h"
 #include "player/shots.h"
 #include "shell/mainloop.h"
-#include "shell/save.h"
 #include "shell/stage_flow.h"
 
 #include <cstddef>

@@ -1,9 +1,10 @@
 // The loading screen: two loader threads fill the handle tables while a bar shows progress.
+#include "core/catalogue.h"
+#include "core/image_catalogue.h"
+#include "core/run.h"
+#include "core/save.h"
 #include "platform/platform.h"
-#include "shell/assets.h"
-#include "shell/image_catalogue.h"
 #include "shell/mainloop.h"
-#include "shell/save.h"
 
 #include <thread>
 

@@ -1,32 +1,23 @@
 // Start-up, the frame loop and shutdown.
 #include "shell/mainloop.h"
+#include "core/run.h"
 
 #include "boss/barrage.h"
 #include "boss/boss.h"
 #include "bullet/shot_patterns.h"
+#include "core/catalogue.h"
+#include "core/config.h"
+#include "core/save.h"
+#include "core/seed.h"
 #include "input/input.h"
 #include "input/key_config.h"
 #include "platform/platform.h"
-#include "shell/assets.h"
-#include "shell/config.h"
 #include "shell/devkeys.h"
 #include "shell/modes.h"
 #include "shell/pacing.h"
-#include "shell/save.h"
-#include "shell/seed.h"
 #include "shell/stage_flow.h"
 
 #include <sys/stat.h>
-
-int32_t GameMode = Loading;
-int32_t FrameCounter;
-int32_t StageFrame;
-int32_t ReplayFrame;
-int32_t DebugMode;
-int32_t ReplayPlayback;
-int32_t LowSpecMode;
-int32_t VibrationOff;
-TimedScreenEffect ScreenEffect;
 
 FrameHook BeforeFrameHook;
 FrameHook AfterPresentHook;

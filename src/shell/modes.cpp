@@ -3,7 +3,8 @@
 #include "frontend/menu.h"
 #include "frontend/title.h"
 
-#include "shell/assets.h"
+#include "core/catalogue.h"
+#include "core/run.h"
 #include "shell/mainloop.h"
 #include "shell/play_frame.h"
 #include "shell/stage_flow.h"

@@ -1,8 +1,9 @@
 // Frames start every 16600 microseconds: sleep for all but about a millisecond, spin the rest.
 #include "shell/pacing.h"
 
+#include "core/catalogue.h"
+#include "core/run.h"
 #include "platform/platform.h"
-#include "shell/assets.h"
 #include "shell/mainloop.h"
 
 #include <cstring>

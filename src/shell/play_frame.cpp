@@ -4,6 +4,8 @@
 #include "bullet/bullet.h"
 #include "combat/collision.h"
 #include "combat/result.h"
+#include "core/image_catalogue.h"
+#include "core/run.h"
 #include "draw/effects.h"
 #include "draw/music.h"
 #include "draw/play_draw.h"
@@ -15,9 +17,9 @@
 #include "platform/platform.h"
 #include "player/player.h"
 #include "player/shots.h"
-#include "shell/image_catalogue.h"
 #include "shell/mainloop.h"
 #include "shell/pacing.h"
+#include "shell/run_exit.h"
 #include "shell/stage_flow.h"
 
 static int32_t HelpShown;
@@ -42,6 +44,8 @@ static void HelpPanelStep() {
 static void GameplaySteps() {
     Player.beam = 0;
     Checkpoint();
+    // D switches the developer profiler table on and off during play.
+    if (KeyPressed(KEY_D)) ProfilerOn = !ProfilerOn;
     MovePlayer(Player.state);
     Checkpoint();
     SpawnAndMoveEnemies();
@@ -70,9 +74,13 @@ static void GameplaySteps() {
 
 void PlayFrame() {
     if (ContinueTimer == 0 && PauseTimer == 0) GameplaySteps();
-    if (ContinueTimer > 0) ContinueStep();
+    if (ContinueTimer > 0) EndAfterContinue(ContinueStep());
     ToggleStep();
-    if (ResultTimer == 0) PauseStep();
+    if (ResultTimer == 0) {
+        int choice = PauseStep();
+        if (choice == PAUSE_RETRY) RetryRun();
+        if (choice == PAUSE_QUIT) QuitRun();
+    }
     ResultBoard();
     HelpPanelStep();
     // The stage clock stands still during a boss fight, a pause and the continue screen.

@@ -8,6 +8,12 @@
 #include "combat/combat_effects.h"
 #include "combat/items.h"
 #include "combat/result.h"
+#include "core/catalogue.h"
+#include "core/image_catalogue.h"
+#include "core/run.h"
+#include "core/save.h"
+#include "core/stages.h"
+#include "core/talk.h"
 #include "draw/backgrounds.h"
 #include "draw/dialogue.h"
 #include "draw/effects.h"
@@ -22,29 +28,21 @@
 #include "player/player.h"
 #include "player/shots.h"
 #include "replay/replay.h"
-#include "shell/assets.h"
 #include "shell/devkeys.h"
-#include "shell/image_catalogue.h"
 #include "shell/mainloop.h"
-#include "shell/save.h"
+#include "shell/run_exit.h"
 
 #include <cstring>
 
-int32_t CurrentStage;
-int32_t Difficulty;
-int32_t PracticeMode;
-int32_t PracticeIndex;
-int32_t MoneyDivisor;
 int32_t InterludeCounter;
 
-enum { FIRST_EXTRA_STAGE = 5, SECOND_EXTRA_STAGE = 6, LAST_MAIN_STAGE = 4 };
 enum { RUN_LIVES = 5, PRACTICE_END_DELAY = 150, INTERLUDE_GUARD = 170 };
 
 static double BannerX, BannerY, BannerScale;
 static int32_t InterludeImage;
 
 static int NewRunStage(int stage) {
-    return stage == 0 || stage == FIRST_EXTRA_STAGE || stage == SECOND_EXTRA_STAGE;
+    return stage == 0 || stage == FIRST_EXTRA_STAGE || stage == LAST_STAGE;
 }
 
 static void ShowLoadingLogo() {
@@ -115,7 +113,7 @@ static void SeedParticleFields() {
             }
         }
     }
-    int lastStage = CurrentStage == SECOND_EXTRA_STAGE;
+    int lastStage = CurrentStage == LAST_STAGE;
     for (Leaf& leaf : FallingLeaves) {
         leaf.tile = lastStage ? 0 : Random(3);
         leaf.active = 1;
@@ -150,6 +148,7 @@ void StartStage() {
     SlowMode = 0;
     if (NewRunStage(CurrentStage)) StartRun();
     LoadStageAssets(CurrentStage);
+    if (CurrentStage == LAST_STAGE || CurrentStage == BONUS_STAGE) SetupCorridor();
     StopAllMusic();
     UnloadMusic();
     FreeEndingFaces();
@@ -211,17 +210,16 @@ static void DrawInterlude(int c) {
 
 // After the last stage of a run the way leads to an ending or back to the title.
 static void LeaveInterlude() {
-    LeaveStage();
+    EndRun(ReplayPlayback ? ReplayStart : StageStart, KEEP_SAVE);
     CurrentStage++;
-    GameMode = ReplayPlayback ? ReplayStart : StageStart;
     if (CurrentStage == LAST_MAIN_STAGE + 1) {
         CurrentStage = LAST_MAIN_STAGE;
         GameMode = Ending;
     } else if (CurrentStage == FIRST_EXTRA_STAGE + 1) {
         CurrentStage = FIRST_EXTRA_STAGE;
         GameMode = Title;
-    } else if (CurrentStage == SECOND_EXTRA_STAGE + 1) {
-        CurrentStage = SECOND_EXTRA_STAGE;
+    } else if (CurrentStage == LAST_STAGE + 1) {
+        CurrentStage = LAST_STAGE;
         GameMode = Difficulty == 2 ? ExtraEnding : ExtraEndingShort;
     }
     InterludeCounter = 0;
@@ -239,10 +237,5 @@ void PracticeEndCheck() {
     if (!ButtonPressed(Pause) && StageFrame != timing->midBossFrame + PRACTICE_END_DELAY &&
         StageFrame != timing->finalBossFrame + PRACTICE_END_DELAY)
         return;
-    GameMode = MainMenu;
-    StopAllMusic();
-    StopAllSounds();
-    LeaveStage();
-    FreeEndingFaces();
-    WriteSaveData();
+    EndRun(MainMenu, WRITE_SAVE);
 }

@@ -1,6 +1,6 @@
 #include "config_fields.h"
 
-#include "shell/config.h"
+#include "core/config.h"
 
 #include <cstdio>
 #include <cstring>

@@ -1,8 +1,8 @@
 // tessivane-config: shows and changes save_dat/config_dat.dat, the settings the game only reads.
 #include "config_fields.h"
+#include "core/config.h"
+#include "core/save.h"
 #include "platform/platform.h"
-#include "shell/config.h"
-#include "shell/save.h"
 
 #include <cstdio>
 #include <cstring>

@@ -1,9 +1,10 @@
 // tessivane-sim: the real game loop offscreen, for tests, benchmarks and bug reports.
+#include "core/run.h"
+#include "core/seed.h"
 #include "platform/platform.h"
 #include "player/player.h"
 #include "shell/mainloop.h"
 #include "shell/pacing.h"
-#include "shell/seed.h"
 #include "shell/stage_flow.h"
 #include "sim_keys.h"
 #include "sim_state.h"

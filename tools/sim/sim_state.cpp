@@ -1,9 +1,10 @@
 #include "sim_state.h"
 
+#include "core/run.h"
+#include "core/save.h"
 #include "player/player.h"
 #include "shell/digest.h"
 #include "shell/mainloop.h"
-#include "shell/save.h"
 #include "shell/stage_flow.h"
 
 #include <cinttypes>

@@ -1,11 +1,10 @@
 // What the image loader thread loads, in order, with the loading bar's steps among it.
-#include "shell/image_catalogue.h"
+#include "core/image_catalogue.h"
 
-#include "draw/backgrounds.h"
-#include "draw/hud.h"
+#include "core/catalogue.h"
+#include "core/config.h"
+#include "core/stages.h"
 #include "platform/platform.h"
-#include "shell/assets.h"
-#include "shell/config.h"
 
 #include <cstdio>
 
@@ -21,6 +20,7 @@ int32_t DigitImages[10];
 int32_t ItemImages[ITEM_KINDS][2];
 int32_t AppearImages[16];
 int32_t BossAppearImages[2][6];
+int32_t BossTimerDigits[10];
 
 enum { STEP = 1 }; // the loading bar moves on after this entry
 
@@ -175,7 +175,7 @@ int32_t StageImages[STAGE_IMAGE_SLOTS];
 int32_t RiverLightImages[RIVER_LIGHT_TILES];
 int32_t RiriaImages[RIRIA_TILES];
 
-enum { ALL_STAGES = -1, STAGE_COUNT = 8 };
+enum { ALL_STAGES = -1 };
 
 #define STAGE_SINGLE(stage, path, slot)                                                            \
     {                                                                                              \
@@ -243,7 +243,6 @@ static const struct {
 };
 
 enum { RAINBOW_SOUND = 24, RAINBOW_MUSIC = 25, RAINBOW_STAGE = 3, RAINBOW_VOLUME = 80 };
-enum { CORRIDOR_STAGE = 6, BONUS_STAGE = 7 };
 static const int SubjectStages = 7; // stages 0..6 have a name plate
 
 void LoadStageAssets(int stage) {
@@ -254,7 +253,6 @@ void LoadStageAssets(int stage) {
     }
     for (const auto& entry : StageLoads)
         if (entry.stage == stage) LoadEntry(&entry.load);
-    if (stage == CORRIDOR_STAGE || stage == BONUS_STAGE) SetupCorridor();
     if (stage == RAINBOW_STAGE && SoundVolumeDivisor != 0) {
         SoundTable[RAINBOW_SOUND] = LoadSound("dat/se/niji0.wav");
         SoundTable[RAINBOW_MUSIC] = LoadSound("dat/music/niji1.ogg");

@@ -1,6 +1,6 @@
 // The sound table, its loading with base volumes, and the frame's sound requests.
+#include "core/catalogue.h"
 #include "platform/platform.h"
-#include "shell/assets.h"
 
 #include <cstdio>
 #include <cstring>

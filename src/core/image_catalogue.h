@@ -93,6 +93,7 @@ extern int32_t DigitImages[10];
 extern int32_t ItemImages[ITEM_KINDS][2];
 extern int32_t AppearImages[16];
 extern int32_t BossAppearImages[2][6];
+extern int32_t BossTimerDigits[10]; // dat/img/num/1.png, 15x19 tiles
 
 // Images a stage loads at its start and frees when it is left, named after their files.
 enum StageImageSlot {

@@ -1,4 +1,4 @@
-#include "shell/seed.h"
+#include "core/seed.h"
 
 #include "platform/platform.h"
 

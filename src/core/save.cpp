@@ -1,5 +1,5 @@
 // The save image: read with its version upgrades, written so that it is never half-written.
-#include "shell/save.h"
+#include "core/save.h"
 
 #include "platform/platform.h"
 

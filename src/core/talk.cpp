@@ -1,0 +1,4 @@
+#include "core/talk.h"
+
+int32_t TalkState;
+int32_t StageTalkState;
