@@ -1,7 +1,7 @@
 #include "boss/barrage_kit.h"
 
 int FireRing(int kind, int colour, int count, double base, double speed, int tag) {
-    Enemy* boss = TheBoss();
+    Enemy* boss = Boss();
     for (int k = 0; k < count; k++) {
         Bullet* b =
             FireBossBullet(kind, colour, boss->x, boss->y, base + k * 2 * Pi / count, speed);
@@ -12,7 +12,7 @@ int FireRing(int kind, int colour, int count, double base, double speed, int tag
 }
 
 int FireThreeWay(int kind, int colour, double angle, double speed) {
-    Enemy* boss = TheBoss();
+    Enemy* boss = Boss();
     for (int k = 0; k < 3; k++)
         if (!FireBossBullet(kind, colour, boss->x, boss->y, angle - Pi / 2 + k * Pi / 2, speed))
             return 0;

@@ -1,13 +1,11 @@
 // Small shared pieces of the barrage routines: rings, aimed spreads, the boss, tagged steering.
 #pragma once
 #include "boss/barrage.h"
+#include "boss/boss.h"
 #include "enemy/enemy.h"
 
 constexpr double Pi = 3.14159265358979323846;
 
-inline Enemy* TheBoss() {
-    return &Enemies[BOSS_SLOT];
-}
 inline int PhaseTime() {
     return BossBulletPool.phaseFrame;
 }

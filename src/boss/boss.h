@@ -1,6 +1,7 @@
 // The boss core: entry, phases, hit points, time limit, phase bonus, talks and defeat.
 #pragma once
 #include "core/stages.h"
+#include "enemy/enemy.h"
 
 #include <cstdint>
 
@@ -30,6 +31,18 @@ struct BossSatellite {
     double spare[4]; // the routines' own values
 };
 extern BossSatellite BossSatellites[BOSS_SATELLITES];
+
+// The boss in its slot, and its phase, which the boss record keeps in sizeClass: outside the boss
+// core, read and set the phase only through these.
+inline Enemy* Boss() {
+    return &Enemies[BOSS_SLOT];
+}
+inline int BossPhase() {
+    return Enemies[BOSS_SLOT].sizeClass;
+}
+inline void SetBossPhase(int phase) {
+    Enemies[BOSS_SLOT].sizeClass = phase;
+}
 
 void SetStageTables();
 void SetSpellPhaseFlags();

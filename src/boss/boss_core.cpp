@@ -32,12 +32,6 @@ enum { WAIT_USUAL = 140, WAIT_LAST = 240, WAIT_AFTER_TALK = 150, END_TICKS_FROM 
 enum { CLOSING_PHASE = 27, CLOSING_RECORD = 28 };
 enum { TALK_STAGE_BOSS = 1, TALK_CLOSING = 2, VIBRATION_POWER = 1000, VIBRATION_MS = 500 };
 
-static Enemy* Boss() {
-    return &Enemies[BOSS_SLOT];
-}
-static int Phase() {
-    return Boss()->sizeClass;
-}
 static const StageTiming* Timing() {
     return &StageTimes[CurrentStage];
 }
@@ -104,7 +98,7 @@ static int Glide() {
 
 static void StartAttack() {
     Enemy* boss = Boss();
-    boss->hitPoints = boss->phaseMaxHp[Phase()];
+    boss->hitPoints = boss->phaseMaxHp[BossPhase()];
     boss->mode = BOSS_ATTACK;
     memset(&BossBulletPool, 0, sizeof BossBulletPool);
     BossBulletPool.active = 1;
@@ -113,7 +107,7 @@ static void StartAttack() {
 static void WaitStep() {
     Enemy* boss = Boss();
     const StageTiming* timing = Timing();
-    int phase = Phase();
+    int phase = BossPhase();
     if (phase == timing->midBossLastPhase + 1 && boss->wait == 0) {
         TalkState = TALK_STAGE_BOSS;
         boss->wait = 1;
@@ -159,7 +153,7 @@ static void StopLoopingEffects() {
 }
 
 static void AwardPhaseBonus() {
-    PhaseRecord* record = SpellRecord(Difficulty, CurrentStage, Phase());
+    PhaseRecord* record = SpellRecord(Difficulty, CurrentStage, BossPhase());
     if (!ReplayPlayback) record->captures++;
     if (record->captureState == 0)
         record->captureState = PracticeMode ? 1 : 2;
@@ -197,7 +191,7 @@ static int EndPhase() {
         boss->sizeClass = timing->midBossLastPhase;
         WriteSaveData();
     }
-    int phase = Phase(), a = timing->midBossLastPhase, b = timing->finalBossLastPhase;
+    int phase = BossPhase(), a = timing->midBossLastPhase, b = timing->finalBossLastPhase;
     int ends;
     if (CurrentStage <= 5) {
         if (phase == b) TalkState = TALK_STAGE_BOSS;
@@ -227,7 +221,7 @@ static void ClearFieldForFinalBoss() {
 
 static void RunBarrage() {
     BarrageRoutine routine = nullptr;
-    int phase = Phase();
+    int phase = BossPhase();
     if (Difficulty >= 0 && Difficulty < 3 && phase >= 0 && phase < BARRAGE_PHASES)
         routine = BarrageTable[Difficulty][CurrentStage][phase];
     if (routine) routine(POOL_ROW);
@@ -256,7 +250,7 @@ void BossStep() {
     if (boss->mode == BOSS_APPROACH) {
         if (Glide()) WaitStep();
     } else {
-        int phase = Phase();
+        int phase = BossPhase();
         if (phase >= 0 && phase < BOSS_PHASE_SLOTS && HPTable[Difficulty][CurrentStage][phase] != 0)
             boss->gaugePercent = (int)((double)boss->hitPoints / boss->phaseMaxHp[phase] * 100);
         MoveSatellites();

@@ -26,9 +26,6 @@ static const double GrazeBand = 20; // a bullet this much beyond a hit is a graz
 
 static int HitSoundPlayed;
 
-static Enemy* Boss() {
-    return &Enemies[BOSS_SLOT];
-}
 static int BossVulnerable() {
     return Boss()->mode == BOSS_ATTACK && Boss()->blinkMode == 0;
 }
@@ -40,7 +37,7 @@ static void PlayHitSound() {
     if (HitSoundPlayed) return;
     HitSoundPlayed = 1;
     const Enemy* boss = Boss();
-    int phase = boss->sizeClass;
+    int phase = BossPhase();
     int dying = boss->kind == ENEMY_BOSS && phase >= 0 && phase < BOSS_PHASES &&
                 boss->phaseMaxHp[phase] > 0 &&
                 (double)boss->hitPoints / boss->phaseMaxHp[phase] < 0.15;
@@ -73,7 +70,7 @@ static void DropBossPhaseItems(const Enemy* boss) {
                  {PowerMedium, PointItem, PointItem, PointItem, PointItem, PointItem});
         return;
     }
-    if (CurrentStage == 4 && boss->sizeClass > 13)
+    if (CurrentStage == 4 && BossPhase() > 13)
         DropList(boss->x, boss->y,
                  {PowerMedium, PowerSmall, PowerSmall, PointItem, PowerSmall, PointItem});
     else

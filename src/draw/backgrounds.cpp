@@ -34,7 +34,7 @@ void DrawBackground() {
     int t = StageFrame;
     if (t < FADE_IN_FRAMES) SetBrightness(8 * t, 8 * t, 8 * t);
     int kind = KIND_NORMAL;
-    if (BossPresent()) kind = PhaseBackgroundKind(CurrentStage, Enemies[BOSS_SLOT].sizeClass);
+    if (BossPresent()) kind = PhaseBackgroundKind(CurrentStage, BossPhase());
     int stage = CurrentStage >= 0 && CurrentStage < STAGE_COUNT ? CurrentStage : 0;
     if (kind == KIND_SPELL) {
         if (!LowSpecMode) SpellBackgrounds[stage]();

@@ -131,8 +131,7 @@ static void DrawBody(const Enemy* boss, double bx, double by, int c) {
         return;
     }
     int tile = boss->imageIndex + 2 * CurrentStage;
-    if (CurrentStage == MID_BOSS_STAGE &&
-        boss->sizeClass <= StageTimes[CurrentStage].midBossLastPhase)
+    if (CurrentStage == MID_BOSS_STAGE && BossPhase() <= StageTimes[CurrentStage].midBossLastPhase)
         tile += MID_BOSS_TILES;
     if (tile < 0 || tile >= BOSS_TILES || !BodyShown(boss->blinkMode, c)) return;
     DrawSprite(bx, by + bob, 1, 0, BossSprites[tile]);
@@ -145,7 +144,7 @@ static int SpellPhase(int phase) {
 // A bar of one-pixel slices across the top of the field, with the phase's name under it.
 static void DrawHpGauge(const Enemy* boss) {
     enum { GAUGE_LEFT = 35, GAUGE_TOP = 17, GAUGE_LENGTH = 370 };
-    int phase = boss->sizeClass;
+    int phase = BossPhase();
     if (phase < 0 || phase >= BOSS_PHASES || boss->phaseMaxHp[phase] <= 0) return;
     int slices = (int)((int64_t)GAUGE_LENGTH * boss->hitPoints / boss->phaseMaxHp[phase]);
     int slice = ImageHandles[SpellPhase(phase) ? IMG_BOSS_HP : IMG_ENEMY_HP];
@@ -160,7 +159,7 @@ static void DrawPhasesLeft(const Enemy* boss) {
     const StageTiming* timing = &StageTimes[CurrentStage];
     int last = StageFrame <= timing->midBossFrame + 1 ? timing->midBossLastPhase
                                                       : timing->finalBossLastPhase;
-    for (int i = 0; i < last - boss->sizeClass; i++)
+    for (int i = 0; i < last - BossPhase(); i++)
         DrawSprite(400 - 10 * i, 30, 0.75, 0, ImageHandles[IMG_BOARD_STAR]);
 }
 

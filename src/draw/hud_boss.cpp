@@ -15,10 +15,6 @@
 enum { SOUND_SIREN = 20, WARNING_DELAY = 50, WARNING_FRAMES = 180 };
 enum { UNBREAKABLE_HP = 99999, MARKER_Y = 462 };
 
-static const Enemy* Boss() {
-    return &Enemies[BOSS_SLOT];
-}
-
 static int Approaching() {
     return BossPresent() && Boss()->mode == BOSS_APPROACH;
 }
@@ -29,11 +25,11 @@ static int FinalPhase() {
 
 // The ordinary last-phase warning; stage 6's extra phases have their own.
 static int LastPhaseWarningUp() {
-    return Approaching() && Boss()->sizeClass == FinalPhase();
+    return Approaching() && BossPhase() == FinalPhase();
 }
 
 static int ExtraPhaseWarningUp() {
-    int phase = Boss()->sizeClass;
+    int phase = BossPhase();
     return CurrentStage == LAST_STAGE && Approaching() &&
            (phase == FinalPhase() + 1 || phase == FinalPhase() + 2);
 }
@@ -91,7 +87,7 @@ static void DrawBossTimer() {
 // Before each phase: its name and HP slide in, hold, and slide out again.
 static void DrawAnnouncement() {
     const Enemy* boss = Boss();
-    int m = boss->wait, phase = boss->sizeClass;
+    int m = boss->wait, phase = BossPhase();
     if (!Approaching() || m < 1 || m > 180 || TalkState != 0) return;
     if (phase < 0 || phase >= PHASE_NAME_SLOTS) return;
     int offset = 0;
@@ -115,7 +111,7 @@ static void DrawAnnouncement() {
 }
 
 static void DrawPhaseHistory() {
-    int phase = Boss()->sizeClass;
+    int phase = BossPhase();
     if (phase < 0 || phase >= SPELL_PHASES || Difficulty < 0 || Difficulty >= SPELL_SETS) return;
     const PhaseRecord* record = SpellRecord(Difficulty, CurrentStage, phase);
     DrawTextF(340, 37, Colours[COLOUR_WHITE], FontHandles[FONT_16_2], "(%3d/%d)", record->captures,

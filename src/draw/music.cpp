@@ -77,7 +77,7 @@ static void SetMusicVolume(int32_t handle, int volume) {
 // The bonus stage plays one piece per phase, looped, from the phase's entry.
 static void BonusStageMusicStep() {
     if (MusicState != 0 || !BossPresent()) return;
-    int phase = Enemies[BOSS_SLOT].sizeClass;
+    int phase = BossPhase();
     if (MusicVolumeDivisor != 0) {
         char path[64];
         if (phase >= 8)
@@ -143,8 +143,7 @@ void StageMusicStep() {
         break;
     }
     // Before the last phase the music dips while the warning plays, then returns.
-    if (BossPresent() && boss->mode == BOSS_APPROACH &&
-        boss->sizeClass == timing->finalBossLastPhase) {
+    if (BossPresent() && boss->mode == BOSS_APPROACH && BossPhase() == timing->finalBossLastPhase) {
         if (boss->wait == LAST_PHASE_QUIET_AT)
             SetMusicVolume(*StagePiece(BOSS_SECTION, LOOP), QUIET_VOLUME);
         if (boss->wait == LAST_PHASE_LOUD_AT)

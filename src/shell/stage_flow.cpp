@@ -88,8 +88,8 @@ static void StartPractice() {
     const StageTiming* timing = &StageTimes[CurrentStage];
     StageFrame = timing->midBossFrame;
     if (PracticeIndex > timing->midBossLastPhase) StageFrame = timing->finalBossFrame;
-    Enemies[BOSS_SLOT].sizeClass =
-        PracticeIndex == timing->finalBossLastPhase + 1 ? PracticeIndex - 2 : PracticeIndex - 1;
+    SetBossPhase(PracticeIndex == timing->finalBossLastPhase + 1 ? PracticeIndex - 2
+                                                                 : PracticeIndex - 1);
     Player.power = POWER_MAX;
     Player.lives = RUN_LIVES;
     Player.graze = Player.points = Player.score = 0;
