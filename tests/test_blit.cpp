@@ -2,10 +2,17 @@
 // of blits and the two threads that blend it band by band.
 #include "fixtures.h"
 #include "platform/blend.h"
+#include "platform/image_table.h"
 #include "screen_pixels.h"
 
+#include <atomic>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <random>
+#include <thread>
+#include <time.h>
+#include <unistd.h>
 #include <vector>
 
 // ---- The routines ----------------------------------------------------------------------------
@@ -177,6 +184,59 @@ TEST_F(DirectBlits, ChunksLandInTheirOrder) {
     EXPECT_EQ(ScreenPixel(101, 101), 0x0000FFu);
     EXPECT_EQ(ScreenPixel(103, 103), 0x0000FFu);
     EXPECT_EQ(ScreenPixel(105, 105), 0x00FF00u);
+}
+
+// Many chunks handed over one after another, each big enough for the second thread and each
+// followed by SDL drawing that makes it land at once: the hand-over between the threads runs
+// tens of thousands of times. A lost band would hang the drawing for good, so a watchdog ends
+// the test with a failure instead of waiting for ever; the picture must still be right.
+TEST_F(DirectBlits, HandOversNeverLoseABand) {
+    const int side = 170; // 28,900 pixels: above the share-out threshold
+    int red = Square("red.png", side, 0xFFFF0000), blue = Square("blue.png", side, 0xFF0000FF);
+    // 40x480: under the threshold, across every band.
+    ASSERT_EQ(WriteTestPng("post.png", 40, SCREEN_H, [](int, int) { return 0xFF00FF00u; }), 0);
+    int post = LoadImage("post.png");
+    ASSERT_NE(red, 0);
+    const int handOvers = 8000;
+    std::atomic<int> rounds{0};
+    std::atomic<bool> finished{false};
+    std::thread watchdog([&] {
+        time_t lastMove = time(nullptr);
+        int seen = -1;
+        while (!finished) {
+            usleep(50000);
+            if (rounds != seen) {
+                seen = rounds;
+                lastMove = time(nullptr);
+            } else if (time(nullptr) - lastMove > 20) {
+                fprintf(stderr, "the blit hand-over stalled after %d rounds\n", seen);
+                abort();
+            }
+        }
+    });
+    ClearDrawTarget();
+    BandThreadRestMicros = 100;
+    // Busy threads take the cores away at random moments, as a loaded machine does.
+    std::vector<std::thread> busy;
+    for (int k = 0; k < 2; k++)
+        busy.emplace_back([&] {
+            while (!finished) rounds.load();
+        });
+    for (int i = 0; i < handOvers; i++, rounds++) {
+        // A big chunk for both threads, then a small one the main thread blends alone.
+        DrawImage(i % 400, (i * 7) % 300, i % 2 ? red : blue, 1);
+        DrawBox(0, 0, 1, 1, PackColour(0, 0, 0), 1); // SDL drawing: the chunk lands now
+        DrawImage(i % 600, 0, post, 1);
+        DrawBox(0, 0, 1, 1, PackColour(0, 0, 0), 1);
+    }
+    DrawImage(200, 200, blue, 1);
+    DrawBox(639, 479, 640, 480, 0, 1);
+    finished = true;
+    watchdog.join();
+    for (std::thread& t : busy) t.join();
+    BandThreadRestMicros = 0;
+    EXPECT_EQ(ScreenPixel(201, 201), 0x0000FFu);
+    EXPECT_EQ(ScreenPixel(200 + side - 1, 200 + side - 1), 0x0000FFu);
 }
 
 // SDL's own drawing and our queued blits keep the order they were asked for in.

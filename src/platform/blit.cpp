@@ -11,6 +11,7 @@
 #include <condition_variable>
 #include <cstring>
 #include <thread>
+#include <unistd.h>
 
 static BlendRectRoutine WidestBlendRect() {
     __builtin_cpu_init(); // may run before the library's own start-up code
@@ -117,14 +118,18 @@ struct BlitChunk {
     int triangleCount;
     uint32_t* target; // the back buffer's pixels, set when the chunk is handed over
     int targetStride;
-    std::atomic<int> nextBand;  // the next band a thread may take
+    // The hand-over's number in the high half and the next band to take in the low half, in one
+    // word: a thread still holding an earlier hand-over of this chunk can then never take a band
+    // of the next one, nor count it as blended.
+    std::atomic<uint64_t> claim;
     std::atomic<int> bandsDone; // bands blended; BANDS when the chunk has landed
 };
 
 static BlitChunk Chunks[2];
 static int Filling;           // the chunk the main thread queues into
 static BlitChunk* InFlight;   // the chunk being blended, or null
-static uint32_t InFlightTurn; // counts hand-overs, so the second thread takes each chunk once
+static uint32_t InFlightTurn; // the hand-over in flight, so the second thread takes it once
+static uint32_t HandOvers;    // counts hand-overs
 
 // Target rows of a scaled blit, each gathered from the nearest source pixels first.
 static void BlendScaledRows(const BlitChunk* c, const QueuedBlit* q, int from, int to,
@@ -172,14 +177,26 @@ static void BlendBand(const BlitChunk* c, int band, uint32_t* gathered) {
 static std::mutex BandLock;
 static std::condition_variable BandWake, ChunkLanded;
 
+// The next band of the chunk's hand-over turn, or -1 when none is left or the turn is over.
+static int TakeBand(BlitChunk* c, uint32_t turn) {
+    uint64_t claim = c->claim.load();
+    do {
+        if ((uint32_t)(claim >> 32) != turn || (uint32_t)claim >= BANDS) return -1;
+    } while (!c->claim.compare_exchange_weak(claim, claim + 1));
+    return (int)(uint32_t)claim;
+}
+
+std::atomic<int> BandThreadRestMicros;
+
 // Takes bands of the chunk until none is left; whoever blends its last band says so.
-static void BlendBandsInTurn(BlitChunk* c, uint32_t* gathered) {
-    for (int band = c->nextBand++; band < BANDS; band = c->nextBand++) {
+static void BlendBandsInTurn(int rest, BlitChunk* c, uint32_t turn, uint32_t* gathered) {
+    for (int band = TakeBand(c, turn); band >= 0; band = TakeBand(c, turn)) {
         BlendBand(c, band, gathered);
         if (++c->bandsDone == BANDS) {
             std::lock_guard<std::mutex> lock(BandLock);
             ChunkLanded.notify_all();
         }
+        if (rest) usleep(rest);
     }
 }
 
@@ -198,7 +215,7 @@ static void BandThreadMain() {
         BlitChunk* c = InFlight;
         taken = InFlightTurn;
         lock.unlock();
-        BlendBandsInTurn(c, gathered);
+        BlendBandsInTurn(BandThreadRestMicros, c, taken, gathered);
         lock.lock();
     }
 }
@@ -226,7 +243,7 @@ static uint32_t MainGathered[SCREEN_W];
 // Helps blend the chunk in flight and waits until all of it has landed.
 static void FinishInFlight() {
     if (!InFlight) return;
-    BlendBandsInTurn(InFlight, MainGathered);
+    BlendBandsInTurn(0, InFlight, InFlightTurn, MainGathered);
     std::unique_lock<std::mutex> lock(BandLock);
     ChunkLanded.wait(lock, [] { return InFlight->bandsDone == BANDS; });
     InFlight = nullptr;
@@ -250,15 +267,16 @@ static void HandOverChunk() {
     if (target) {
         c->target = (uint32_t*)target->pixels;
         c->targetStride = target->pitch / 4;
-        c->nextBand = 0;
+        uint32_t turn = ++HandOvers;
         c->bandsDone = 0;
+        c->claim = (uint64_t)turn << 32; // bands may be taken from here on
         if (c->pixels < SHARED_PIXELS || !BandThread.joinable()) {
-            BlendBandsInTurn(c, MainGathered);
+            BlendBandsInTurn(0, c, turn, MainGathered);
         } else {
             {
                 std::lock_guard<std::mutex> lock(BandLock);
                 InFlight = c;
-                InFlightTurn++;
+                InFlightTurn = turn;
             }
             BandWake.notify_one();
             Filling ^= 1;

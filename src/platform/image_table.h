@@ -2,6 +2,8 @@
 #pragma once
 #include "internal.h"
 
+#include <atomic>
+
 enum { MAX_SHEETS = 2048, MAX_IMAGES = 8192 };
 
 struct RotationCache;
@@ -77,3 +79,6 @@ void FlushDirectBlits();
 // The second blending thread of the software renderer, started and stopped with the window.
 void StartBlitThread();
 void StopBlitThread();
+// Tests set this to have the second thread rest after each band it blends, which widens every
+// window in which it could still be at work on a chunk the main thread has moved past.
+extern std::atomic<int> BandThreadRestMicros;
