@@ -127,8 +127,9 @@ TEST_F(SaveFiles, OldFileIsConvertedThenUpgradedOnTheNextStart) {
 
 TEST_F(SaveFiles, ShortAndMissingFiles) {
     ReadSaveData();
-    SaveImage zero = {};
-    EXPECT_EQ(memcmp(&SaveData, &zero, sizeof zero), 0);
+    SaveImage fresh = {};
+    fresh.version = SAVE_VERSION; // built from nothing: zero, in the current format
+    EXPECT_EQ(memcmp(&SaveData, &fresh, sizeof fresh), 0);
     image.version = 3;
     image.money = 77;
     image.bestScore = 99;
@@ -194,6 +195,8 @@ TEST(SettingsReaders, RandomBytesOfEveryLengthAreSafe) {
 TEST_F(OffscreenPlatform, UnwritableSaveFolderShowsTheDebugLineAndPlayGoesOn) {
     ASSERT_EQ(mkdir("save_dat", 0755), 0);
     ASSERT_EQ(mkdir(SaveFilePath, 0755), 0); // a folder where the file should be
+    ReadSaveData();
+    SaveWarningShown = 0;
     EXPECT_EQ(WriteSaveData(), -1);
     ClearDrawTarget();
     PresentScreen();

@@ -10,6 +10,8 @@
 
 SaveImage SaveData;
 int32_t& Money = SaveData.money;
+int32_t SaveDataReady;
+int32_t SaveWarningShown;
 
 const char* const SaveFilePath = "save_dat/save_dat.dat";
 static const char* const SaveFolder = "save_dat";
@@ -74,25 +76,33 @@ static void ConvertOldSave(const uint8_t* old) {
         SaveData.ownedItems[i] = OldInteger(old, OLD_ITEMS_OFFSET + 4 * i);
 }
 
-void ReadSaveDataFrom(FILE* current, FILE* old) {
-    memset(&SaveData, 0, sizeof SaveData);
-    if (current) {
-        // A short file fills only what it holds; the rest stays zero.
-        size_t got = fread(&SaveData, 1, sizeof SaveData, current);
-        (void)got;
-        if (SaveData.version == 1) ApplyVersion1Change();
-        if (SaveData.version == 1 || SaveData.version == 2) {
-            ApplyVersion2Change();
-            SaveData.version = SAVE_VERSION;
-        }
-        return;
+static void ReadCurrentSave(FILE* current) {
+    // A short file fills only what it holds; the rest stays zero.
+    size_t got = fread(&SaveData, 1, sizeof SaveData, current);
+    if (got < sizeof SaveData.version) SaveData.version = SAVE_VERSION; // nothing was there
+    if (SaveData.version == 1) ApplyVersion1Change();
+    if (SaveData.version == 1 || SaveData.version == 2) {
+        ApplyVersion2Change();
+        SaveData.version = SAVE_VERSION;
     }
-    if (!old) return;
-    static uint8_t oldImage[OLD_SAVE_BYTES];
-    memset(oldImage, 0, sizeof oldImage);
+}
+
+static void ReadOldSave(FILE* old) {
+    uint8_t oldImage[OLD_SAVE_BYTES] = {};
     size_t got = fread(oldImage, 1, sizeof oldImage, old);
     (void)got;
     ConvertOldSave(oldImage);
+}
+
+void ReadSaveDataFrom(FILE* current, FILE* old) {
+    memset(&SaveData, 0, sizeof SaveData);
+    if (current)
+        ReadCurrentSave(current);
+    else if (old)
+        ReadOldSave(old);
+    else
+        SaveData.version = SAVE_VERSION; // a new save starts in this format
+    SaveDataReady = 1;
 }
 
 void ReadSaveData() {
@@ -120,8 +130,26 @@ int WriteFileWhole(const char* path, const void* data, size_t size) {
 }
 
 int WriteSaveData() {
+    if (!SaveDataReady) return -1;
     mkdir(SaveFolder, 0755);
     if (WriteFileWhole(SaveFilePath, &SaveData, sizeof SaveData) == 0) return 0;
-    AddDebugLine("save_dat.dat write error\n");
+    WarnSaveNotWritable();
     return -1;
+}
+
+int SaveFileWritable() {
+    struct stat folder, file;
+    if (stat(SaveFolder, &folder) != 0 || !S_ISDIR(folder.st_mode)) return 0;
+    if (access(SaveFolder, W_OK | X_OK) != 0) return 0;
+    return stat(SaveFilePath, &file) != 0 || S_ISREG(file.st_mode);
+}
+
+void WarnSaveNotWritable() {
+    if (SaveWarningShown) return;
+    SaveWarningShown = 1;
+    fprintf(stderr,
+            "tessivane: %s cannot be written; progress, money and records will not be "
+            "saved\n",
+            SaveFilePath);
+    AddDebugLine("save_dat.dat write error\n");
 }

@@ -29,6 +29,10 @@ static_assert(sizeof(SaveImage) == 50504, "the save file is 50504 bytes");
 
 extern SaveImage SaveData;
 extern int32_t& Money;
+// 1 once SaveData holds the save: read from a file, converted from the older one, or built from
+// nothing. Until then nothing is written, so a save that was never read is never overwritten.
+extern int32_t SaveDataReady;
+extern int32_t SaveWarningShown; // the player has been told that nothing can be saved
 
 extern const char* const SaveFilePath;
 
@@ -40,5 +44,12 @@ void ReadSaveData();
 // The same from open files (either may be null): the current save, else the older one.
 void ReadSaveDataFrom(FILE* current, FILE* old);
 // Writes the whole image so that the previous save survives any failure part-way; on a failure
-// the debug text says so and the game goes on. Returns 0 on success.
+// the player is told once and the game goes on. Returns 0 on success, -1 when nothing was
+// written (a failure, or an image that was never read).
 int WriteSaveData();
+// 1 when the save can be written where it belongs: save_dat/ is a folder we may write in and
+// nothing but a plain file stands at the save's own name. Writes nothing of the save itself.
+int SaveFileWritable();
+// Tells the player, once a run of the program, that progress is not being saved: on stderr and
+// in the line the platform shows over every frame.
+void WarnSaveNotWritable();

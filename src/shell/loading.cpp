@@ -120,6 +120,8 @@ void LoadingScreen() {
     if (ImageLoader.finished && SoundAndFontLoader.finished) {
         JoinLoaderThreads();
         UploadPendingImages();
+        // Said before the first run rather than after the first lost save.
+        if (!SaveFileWritable()) WarnSaveNotWritable();
         GameMode = Title;
     }
 }

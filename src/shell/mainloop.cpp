@@ -54,6 +54,8 @@ int StartUp(int offscreen) {
     VibrationOff = ConfigData[CONFIG_VIBRATION_OFF] == 1;
     SoundVolumeDivisor = VolumeDivisorOf(ConfigData[CONFIG_EFFECT_VOLUME]);
     MusicVolumeDivisor = VolumeDivisorOf(ConfigData[CONFIG_MUSIC_VOLUME]);
+    // Nothing of the save is read yet, and nothing about it told.
+    SaveDataReady = SaveWarningShown = 0;
     if (PlatStart(&settings) != 0) return -1;
     SeedRandom(CalendarSeed());
     ReadKeyConfig();
@@ -102,8 +104,9 @@ int RunFrame() {
 }
 
 void ShutDown() {
-    WriteSaveData();
+    // The loader threads go first: one of them may still be reading the save.
     JoinLoaderThreads();
+    WriteSaveData();
     PlatShutdown();
 }
 
