@@ -286,6 +286,7 @@ TEST_F(Combat, RankDBoardGivesOnlyTheLastMoney) {
 }
 
 TEST_F(Combat, ResultBoardEndsWithTheSaveAndTheInterlude) {
+    ReadSaveData(); // as the loader leaves it: only a save that was read is written
     CurrentStage = 4;
     MoneyDivisor = 1;
     ResultTimer = 371;
