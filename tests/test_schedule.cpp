@@ -10,6 +10,8 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 
 static const char* const Header =
     "time,move,size,x,y,param,fire,shot,colour,hp,i0,i1,i2,i3,i4,i5,kind,wait\nheader two\n";
@@ -17,6 +19,7 @@ static const char* const Header =
 class Schedule : public OffscreenPlatform {
   protected:
     ScheduleRow rows[SCHEDULE_ROWS];
+    int dropped = 0;
     void Read(const std::string& text) {
         FILE* f = fopen("s.csv", "wb");
         fwrite(text.data(), 1, text.size(), f);
@@ -24,7 +27,7 @@ class Schedule : public OffscreenPlatform {
         memset(rows, 0, sizeof rows);
         int file = OpenDatFile("s.csv");
         ASSERT_NE(file, 0);
-        ReadScheduleFile(file, rows);
+        dropped = ReadScheduleFile(file, "s.csv", rows);
         CloseDatFile(file);
     }
 };
@@ -67,12 +70,83 @@ TEST_F(Schedule, SlashDiscardsTheFieldSoFarAndItsLine) {
 
 TEST_F(Schedule, LongFieldsAreCutAndExtraRowsDropped) {
     std::string text = Header;
-    text += std::string(70, '1') + ","; // 64 ones, then "111111" starts the next field
+    text += std::string(64, '0') + "12,"; // 64 digits, then "12" starts the next field
     for (int row = 0; row < 320; row++) text += "1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,9\n";
     Read(text);
-    EXPECT_EQ(rows[0].movementPattern, 111111);
+    EXPECT_EQ(rows[0].movementPattern, 12);
     // Every line is now shifted by two fields: its last one lands in the next row's column 1.
     EXPECT_EQ(rows[SCHEDULE_ROWS - 1].movementPattern, 9);
+}
+
+// One bad number in a row leaves out that row alone, whatever the column: not finite, past what
+// its field can index, or past what the drawing can place.
+TEST_F(Schedule, ARowWithABadNumberIsLeftOutAlone) {
+    struct BadField {
+        int column;
+        const char* text;
+    };
+    const BadField cases[] = {
+        {3, "nan"}, {4, "inf"}, {5, "-inf"}, {3, "1e300"},      {4, "-20000"}, {1, "21"},
+        {1, "-1"},  {2, "4"},   {7, "68"},   {8, "10"},         {16, "29"},    {16, "-1"},
+        {10, "6"},  {15, "-2"}, {0, "-5"},   {9, "4294967296"},
+    };
+    const char* good[SCHEDULE_COLUMNS] = {"100", "3", "1", "120.5", "40", "2.25", "30", "7",  "4",
+                                          "500", "1", "2", "-1",    "0",  "0",    "0",  "16", "12"};
+    auto rowText = [&](int time, int badColumn, const char* badText) {
+        std::string line;
+        for (int column = 0; column < SCHEDULE_COLUMNS; column++) {
+            if (column > 0) line += ",";
+            line += column == badColumn ? badText
+                    : column == 0       ? std::to_string(time)
+                                        : good[column];
+        }
+        return line + "\n";
+    };
+    for (const BadField& bad : cases) {
+        SCOPED_TRACE(std::string("column ") + std::to_string(bad.column) + " = " + bad.text);
+        Read(std::string(Header) + rowText(100, -1, nullptr) + rowText(200, bad.column, bad.text) +
+             rowText(300, -1, nullptr));
+        EXPECT_EQ(dropped, 1);
+        EXPECT_EQ(rows[0].time, 100);
+        EXPECT_EQ(rows[1].time, 300);
+        EXPECT_EQ(rows[1].x, 120.5);
+        EXPECT_EQ(rows[2].time, 0); // nothing after them
+    }
+}
+
+// The files we ship are read whole: no row of theirs is ever left out.
+TEST_F(Schedule, EveryShippedFileIsReadWhole) {
+    for (const char* prefix : {"storyE", "story"}) {
+        for (int stage = 0; stage < 7; stage++) {
+            std::string path = "dat/" + std::string(prefix) + std::to_string(stage) + ".csv";
+            int file = OpenDatFile(path.c_str());
+            ASSERT_NE(file, 0) << path;
+            memset(rows, 0, sizeof rows);
+            EXPECT_EQ(ReadScheduleFile(file, path.c_str(), rows), 0) << path;
+            CloseDatFile(file);
+            EXPECT_NE(rows[0].time, 0) << path;
+        }
+    }
+}
+
+// A missing file empties its own stage and no other, and start-up can name it.
+TEST_F(Schedule, AMissingFileEmptiesOnlyItsStage) {
+    const std::string shipped = previous + "/dat/";
+    ASSERT_EQ(unlink("dat"), 0); // our own data folder instead of the build's
+    ASSERT_EQ(mkdir("dat", 0755), 0);
+    for (int stage = 0; stage < 7; stage++) {
+        if (stage == 2) continue;
+        std::string name = "storyE" + std::to_string(stage) + ".csv";
+        ASSERT_EQ(symlink((shipped + name).c_str(), ("dat/" + name).c_str()), 0);
+    }
+    Difficulty = 1;
+    ReadStageSchedules();
+    for (int stage = 0; stage < 7; stage++)
+        EXPECT_EQ(StageSchedule[1][stage][0].time == 0, stage == 2) << "stage " << stage;
+    char path[64];
+    ASSERT_TRUE(FindMissingScheduleFile(path, sizeof path));
+    EXPECT_STREQ(path, "dat/storyE2.csv");
+    memset(StageSchedule, 0, sizeof StageSchedule);
 }
 
 class Spawner : public OffscreenPlatform {

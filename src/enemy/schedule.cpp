@@ -2,68 +2,128 @@
 // comment that discards the field so far.
 #include "enemy/schedule.h"
 
+#include "bullet/shot_patterns.h"
+#include "core/image_catalogue.h"
 #include "core/run.h"
+#include "enemy/movement.h"
 #include "platform/platform.h"
 
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 ScheduleRow StageSchedule[SCHEDULE_DIFFICULTIES][SCHEDULE_STAGES][SCHEDULE_ROWS];
 
-enum { FIELD_BYTES = 64, HEADER_LINES = 2, SCHEDULE_FILES = 7 };
+enum { FIELD_BYTES = 64, HEADER_LINES = 2, SCHEDULE_FILES = 7, NO_ITEM = -1 };
 
-// Stores a parsed field into its column of the row.
-static void StoreField(ScheduleRow* row, int column, const char* text) {
-    long integer = strtol(text, nullptr, 10);
-    int32_t value = (int32_t)integer;
+// The range a row's field may take: what the spawner, the patterns and the drawing can index
+// or compute with. Real numbers must be finite and within their bounds.
+struct FieldRange {
+    double lowest, highest;
+};
+static const double PositionLimit = 10000, ParameterLimit = 1e6;
+static const FieldRange ColumnRanges[SCHEDULE_COLUMNS] = {
+    {0, INT32_MAX},                    // time
+    {0, MOVEMENT_PATTERNS - 1},        // movement pattern
+    {0, ENEMY_SETS - 1},               // size class
+    {-PositionLimit, PositionLimit},   // x
+    {-PositionLimit, PositionLimit},   // y
+    {-ParameterLimit, ParameterLimit}, // movement parameter
+    {INT32_MIN, INT32_MAX},            // fire time
+    {0, SHOT_PATTERNS - 1},            // shot pattern
+    {0, BULLET_COLOURS - 1},           // bullet colour
+    {INT32_MIN, INT32_MAX},            // hit points
+    {NO_ITEM, ITEM_KINDS - 1},         // item drops
+    {NO_ITEM, ITEM_KINDS - 1},         //
+    {NO_ITEM, ITEM_KINDS - 1},         //
+    {NO_ITEM, ITEM_KINDS - 1},         //
+    {NO_ITEM, ITEM_KINDS - 1},         //
+    {NO_ITEM, ITEM_KINDS - 1},         //
+    {0, BULLET_KINDS - 1},             // bullet kind
+    {INT32_MIN, INT32_MAX},            // wait time
+};
+enum { X_COLUMN = 3, Y_COLUMN = 4, PARAMETER_COLUMN = 5, FIRST_DROP_COLUMN = 10 };
+
+static int RealColumn(int column) {
+    return column == X_COLUMN || column == Y_COLUMN || column == PARAMETER_COLUMN;
+}
+
+// The field's value as the column reads it: integers as C's strtol, reals as strtod.
+static double FieldValue(int column, const char* text) {
+    return RealColumn(column) ? strtod(text, nullptr) : (double)strtoll(text, nullptr, 10);
+}
+
+static int FieldFits(int column, double value) {
+    const FieldRange* range = &ColumnRanges[column];
+    return std::isfinite(value) && value >= range->lowest && value <= range->highest;
+}
+
+// Stores a checked field into its column of the row.
+static void StoreField(ScheduleRow* row, int column, double value) {
+    int32_t integer = (int32_t)value;
     switch (column) {
     case 0:
-        row->time = value;
+        row->time = integer;
         break;
     case 1:
-        row->movementPattern = value;
+        row->movementPattern = integer;
         break;
     case 2:
-        row->sizeClass = value;
+        row->sizeClass = integer;
         break;
-    case 3:
-        row->x = strtod(text, nullptr);
+    case X_COLUMN:
+        row->x = value;
         break;
-    case 4:
-        row->y = strtod(text, nullptr);
+    case Y_COLUMN:
+        row->y = value;
         break;
-    case 5:
-        row->movementParameter = strtod(text, nullptr);
+    case PARAMETER_COLUMN:
+        row->movementParameter = value;
         break;
     case 6:
-        row->fireTime = value;
+        row->fireTime = integer;
         break;
     case 7:
-        row->shotPattern = value;
+        row->shotPattern = integer;
         break;
     case 8:
-        row->bulletColour = value;
+        row->bulletColour = integer;
         break;
     case 9:
-        row->hitPoints = value;
+        row->hitPoints = integer;
         break;
     case 16:
-        row->bulletKind = value;
+        row->bulletKind = integer;
         break;
     case 17:
-        row->waitTime = value;
+        row->waitTime = integer;
         break;
     default:
-        row->itemDrops[column - 10] = value;
+        row->itemDrops[column - FIRST_DROP_COLUMN] = integer;
         break;
     }
 }
 
+// A file being read: its handle, its name for messages, and the line the reader is on.
+struct ScheduleReader {
+    int file;
+    const char* path;
+    int line;
+};
+
+static int NextByte(ScheduleReader* reader) {
+    int c = ReadDatByte(reader->file);
+    if (c == '\n') reader->line++;
+    return c;
+}
+
 // Reads one field; returns 0 at the end of the file (the field read so far is still stored).
-static int ReadField(int file, char* text) {
+static int ReadField(ScheduleReader* reader, char* text) {
     int length = 0;
     while (length < FIELD_BYTES) {
-        int c = ReadDatByte(file);
+        int c = NextByte(reader);
         if (c < 0) {
             text[length] = '\0';
             return 0;
@@ -71,7 +131,7 @@ static int ReadField(int file, char* text) {
         if (c == ',' || c == '\n') break;
         if (c == '/') {
             length = 0;
-            do c = ReadDatByte(file);
+            do c = NextByte(reader);
             while (c >= 0 && c != '\n');
             if (c < 0) {
                 text[0] = '\0';
@@ -85,35 +145,78 @@ static int ReadField(int file, char* text) {
     return 1;
 }
 
-void ReadScheduleFile(int file, ScheduleRow* rows) {
+// A row with a field out of its range is left out whole, and said so: a bad number must never
+// reach the enemies, their bullets or the drawing.
+static void DropRow(const ScheduleReader* reader, int line, int column, const char* text) {
+    fprintf(stderr, "tessivane: %s line %d: row dropped, column %d holds \"%s\"\n", reader->path,
+            line, column + 1, text);
+}
+
+int ReadScheduleFile(int file, const char* path, ScheduleRow* rows) {
+    ScheduleReader reader = {file, path, 1};
     for (int lines = 0; lines < HEADER_LINES;) {
-        int c = ReadDatByte(file);
-        if (c < 0) return;
+        int c = NextByte(&reader);
+        if (c < 0) return 0;
         if (c == '\n') lines++;
     }
     char text[FIELD_BYTES + 1];
-    int row = 0, column = 0;
+    ScheduleRow row = {};
+    int stored = 0, dropped = 0, column = 0, rowLine = reader.line, bad = 0;
     for (;;) {
-        int more = ReadField(file, text);
-        // Rows past the table's end are read and dropped, never written past it.
-        if (row < SCHEDULE_ROWS && (more || text[0] != '\0')) StoreField(&rows[row], column, text);
-        if (!more) return;
-        if (++column == SCHEDULE_COLUMNS) {
-            column = 0;
-            row++;
+        if (column == 0) rowLine = reader.line;
+        int more = ReadField(&reader, text);
+        int present = more || text[0] != '\0';
+        if (present && !bad) {
+            double value = FieldValue(column, text);
+            if (FieldFits(column, value)) {
+                StoreField(&row, column, value);
+            } else {
+                DropRow(&reader, rowLine, column, text);
+                bad = 1;
+            }
         }
+        int filled = column > 0 || present;
+        if (++column == SCHEDULE_COLUMNS || (!more && filled)) {
+            // Rows past the table's end are read and dropped, never written past it.
+            if (bad)
+                dropped++;
+            else if (stored < SCHEDULE_ROWS)
+                rows[stored++] = row;
+            row = ScheduleRow{};
+            column = bad = 0;
+        }
+        if (!more) return dropped;
     }
 }
 
-void ReadStageSchedules() {
+static void ScheduleFilePath(int difficulty, int stage, char* path, size_t size) {
     static const char* const Prefixes[SCHEDULE_DIFFICULTIES] = {nullptr, "storyE", "story"};
+    snprintf(path, size, "dat/%s%d.csv", Prefixes[difficulty], stage);
+}
+
+// Each file on its own: a missing one leaves its stage without enemies and no other.
+void ReadStageSchedules() {
     if (Difficulty < 1 || Difficulty > 2) return;
     char path[64];
     for (int stage = 0; stage < SCHEDULE_FILES; stage++) {
-        snprintf(path, sizeof path, "dat/%s%d.csv", Prefixes[Difficulty], stage);
+        ScheduleRow* rows = StageSchedule[Difficulty][stage];
+        memset(rows, 0, sizeof StageSchedule[Difficulty][stage]);
+        ScheduleFilePath(Difficulty, stage, path, sizeof path);
         int file = OpenDatFile(path);
-        if (!file) return;
-        ReadScheduleFile(file, StageSchedule[Difficulty][stage]);
+        if (!file) continue;
+        ReadScheduleFile(file, path, rows);
         CloseDatFile(file);
     }
+}
+
+int FindMissingScheduleFile(char* path, size_t size) {
+    for (int difficulty = 1; difficulty < SCHEDULE_DIFFICULTIES; difficulty++) {
+        for (int stage = 0; stage < SCHEDULE_FILES; stage++) {
+            ScheduleFilePath(difficulty, stage, path, size);
+            int file = OpenDatFile(path);
+            if (!file) return 1;
+            CloseDatFile(file);
+        }
+    }
+    return 0;
 }

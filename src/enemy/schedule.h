@@ -32,7 +32,11 @@ extern SpawnWarningRecord SpawnWarning[SPAWN_WARNINGS];
 
 // Reads the seven files of the current difficulty into its part of the table.
 void ReadStageSchedules();
-// Reads one open data file into a stage's rows.
-void ReadScheduleFile(int file, ScheduleRow* rows);
+// Reads one open data file (path names it in messages) into a stage's rows, which must be zero.
+// A row with a number that is not finite or outside its field's range is left out, with a
+// message on stderr naming the file and line. Returns the number of rows left out.
+int ReadScheduleFile(int file, const char* path, ScheduleRow* rows);
+// 1, with its path, when a schedule file of either played difficulty cannot be opened.
+int FindMissingScheduleFile(char* path, size_t size);
 void SpawnAndMoveEnemies();
 int FindFreeWarning();

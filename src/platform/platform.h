@@ -20,7 +20,8 @@ int PlatStart(const PlatformSettings* settings); // 0 on success, -1 on failure
 void PlatShutdown();
 int PlatPumpMessages(); // non-zero once the window's close was requested
 int PlatIsOffscreen();
-int AskYesNo(const char* caption, const char* text); // 1 when the answer is Yes
+int AskYesNo(const char* caption, const char* text);     // 1 when the answer is Yes
+void ShowMessage(const char* caption, const char* text); // an OK box; nothing offscreen
 
 int SetDrawTarget(int image); // 0 selects the back buffer; -1 on failure
 int ClearDrawTarget();        // clears the current target to black; -1 on failure

@@ -159,6 +159,11 @@ int PlatPumpMessages() {
     return QuitRequested;
 }
 
+void ShowMessage(const char* caption, const char* text) {
+    if (OffscreenMode) return;
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, caption, text, MainWindow);
+}
+
 int AskYesNo(const char* caption, const char* text) {
     if (OffscreenMode) return 0;
     const SDL_MessageBoxButtonData buttons[2] = {

@@ -9,6 +9,7 @@
 #include "core/config.h"
 #include "core/save.h"
 #include "core/seed.h"
+#include "enemy/schedule.h"
 #include "input/input.h"
 #include "input/key_config.h"
 #include "platform/platform.h"
@@ -17,6 +18,7 @@
 #include "shell/pacing.h"
 #include "shell/stage_flow.h"
 
+#include <cstdio>
 #include <sys/stat.h>
 
 FrameHook BeforeFrameHook;
@@ -31,6 +33,17 @@ static const int DefaultTextSize = 12;
 static int32_t VolumeDivisorOf(int32_t setting) {
     static const int32_t Divisors[3] = {1, 4, 0};
     return setting >= 0 && setting <= 2 ? Divisors[setting] : 0;
+}
+
+// A data file the game cannot do without is an installation fault: said once, at start-up, and
+// the game goes on without it.
+static void ReportMissingDataFiles() {
+    char path[64], text[160];
+    if (!FindMissingScheduleFile(path, sizeof path)) return;
+    snprintf(text, sizeof text, "%s is missing or cannot be read.\nThe installation is incomplete.",
+             path);
+    fprintf(stderr, "tessivane: %s\n", text);
+    ShowMessage("Tessivane", text);
 }
 
 static int ChooseWindowed(int offscreen) {
@@ -57,6 +70,7 @@ int StartUp(int offscreen) {
     // Nothing of the save is read yet, and nothing about it told.
     SaveDataReady = SaveWarningShown = 0;
     if (PlatStart(&settings) != 0) return -1;
+    ReportMissingDataFiles();
     SeedRandom(CalendarSeed());
     ReadKeyConfig();
     ResetInput();
