@@ -1,8 +1,10 @@
 #include "boss/barrage.h"
 #include "bullet/bullet.h"
 #include "combat/collision.h"
+#include "combat/combat_effects.h"
 #include "combat/items.h"
 #include "combat/result.h"
+#include "core/catalogue.h"
 #include "core/config.h"
 #include "core/run.h"
 #include "core/save.h"
@@ -301,4 +303,43 @@ TEST_F(Combat, ResultBoardEndsWithTheSaveAndTheInterlude) {
     EXPECT_NE(f, nullptr);
     if (f) fclose(f);
     SaveData.clearedWithoutContinue = 0;
+}
+
+// A dead enemy closes its own live group only: an older, orphaned group of the same slot is left
+// to empty, and the next enemy in the slot starts with no group of the dead one's.
+TEST_F(Combat, ADeadEnemyOrphansItsLiveGroupNotAnOlderOne) {
+    PlaceEnemy(1, 100, 100, 10);
+    int older = OpenShotGroup(1, 0, 0);
+    ShotGroups[older].state = GROUP_ORPHANED; // an earlier enemy's, still emptying
+    ShotGroups[older].bullets[0].active = 1;
+    int live = OpenShotGroup(1, 3, 0);
+    Enemies[1].hitPoints = 0;
+    EXPECT_EQ(EnemyDeathCheck(1), 1);
+    EXPECT_EQ(ShotGroups[live].state, GROUP_ORPHANED);
+    EXPECT_EQ(ShotGroups[older].state, GROUP_ORPHANED);
+}
+
+// The beam on a boss that cannot be hurt still counts as a hit: sound, a point and the spark
+// with its two random draws; only the hit points stay.
+TEST_F(Combat, TheBeamCountsAHitOnAnInvulnerableBoss) {
+    Enemy* boss = PlaceEnemy(BOSS_SLOT, 200, 100, 5000);
+    boss->kind = ENEMY_BOSS;
+    boss->mode = BOSS_ATTACK;
+    boss->blinkMode = 1; // not damageable
+    Player.beam = 1;
+    ClearCombatEffects();
+    SeedRandom(3);
+    ClearSoundRequests();
+    CollisionPass();
+    EXPECT_EQ(boss->hitPoints, 5000);
+    EXPECT_EQ(Player.score, 1);
+    EXPECT_EQ(SoundRequest[8], 1); // the hit sound
+    EXPECT_EQ(HitSpark[0].active, 1);
+    SeedRandom(3);
+    Random(15);
+    Random(15);
+    uint32_t afterTwoDraws = (uint32_t)Random(1000000);
+    SeedRandom(3);
+    CollisionPass();
+    EXPECT_EQ((uint32_t)Random(1000000), afterTwoDraws);
 }

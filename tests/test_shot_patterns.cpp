@@ -651,3 +651,46 @@ TEST_F(ShotPatternTest, BurstBendsRoundToFall) {
     }
     EXPECT_GT(turning, 40);
 }
+
+// ---- The scan bound of fixed-slot patterns ------------------------------------------------------
+
+// A bullet that was placed is moved on the frame it was placed or a frame per slot after, however
+// many of the group's bullets are already gone: here each is taken away (as a hit on the player
+// would) the moment it has moved, so the group is empty before every volley. The group is freed
+// once its enemy is gone too.
+TEST_F(ShotPatternTest, FixedSlotBulletsAllMoveInAGroupThatKeepsEmptying) {
+    struct FixedPattern {
+        int pattern, frames, bullets;
+    };
+    for (const FixedPattern& p :
+         {FixedPattern{0, 40, 1}, FixedPattern{1, 300, 45}, FixedPattern{2, 90, 3}}) {
+        SCOPED_TRACE(testing::Message() << "pattern " << p.pattern);
+        Reset(1);
+        int group = Open(p.pattern);
+        int moved = 0;
+        for (int frame = 0; frame < p.frames; frame++) {
+            Step();
+            for (Bullet* b : Live(group)) {
+                ASSERT_LE(b->age, 1) << "a bullet waited past its frame";
+                if (b->age == 1) {
+                    moved++;
+                    b->active = 0;
+                }
+            }
+        }
+        EXPECT_EQ(moved, p.bullets);
+        EXPECT_TRUE(Live(group).empty());
+        Kill(group);
+        Step();
+        EXPECT_EQ(ShotGroups[group].state, GROUP_FREE);
+    }
+}
+
+// After a move in which nothing moved, the bound still covers slot 0.
+TEST_F(ShotPatternTest, AnEmptyMoveLeavesTheBoundAtOne) {
+    int group = Open(2);
+    Step();
+    for (Bullet* b : Live(group)) b->active = 0;
+    Step();
+    EXPECT_EQ(ShotGroups[group].used, 1);
+}

@@ -2,6 +2,7 @@
 // short with the debug key), the result board, the interlude and on into the second stage.
 #include "boss/barrage.h"
 #include "combat/result.h"
+#include "core/save.h"
 #include "enemy/enemy.h"
 #include "player/player.h"
 #include "run_fixture.h"
@@ -39,7 +40,8 @@ TEST_P(StageRun, FirstStageReachesTheBoardAndTheNextStage) {
     EXPECT_EQ(CurrentStage, 1);
     EXPECT_EQ(phasesSeen, 7);
     EXPECT_TRUE(boardSeen);
-    EXPECT_GT(Player.score, 100000); // seven phase bonuses at least
+    EXPECT_GT(Player.score, 100000);             // seven phase bonuses at least
+    EXPECT_EQ(SaveData.bestScore, Player.score); // the best score rose with the score
 }
 
 INSTANTIATE_TEST_SUITE_P(BothDifficulties, StageRun, ::testing::Values(1, 2));

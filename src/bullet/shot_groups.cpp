@@ -68,7 +68,8 @@ static int OwnerAlive(const ShotGroup* g) {
 void MoveShotGroup(int group) {
     ShotGroup* g = &ShotGroups[group];
     if (!OwnerAlive(g)) g->state = GROUP_ORPHANED;
-    int lastMoved = -1;
+    // With nothing moved the bound still covers slot 0, where the next bullet may land.
+    int lastMoved = 0;
     for (int i = 0; i <= g->used && i < GROUP_BULLETS; i++) {
         Bullet* b = &g->bullets[i];
         if (b->active > 0) {

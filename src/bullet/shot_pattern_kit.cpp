@@ -91,6 +91,10 @@ Bullet* FireGroupBullet(int group, int kind, int colour, double x, double y, dou
     return b;
 }
 
+void ReachSlotNow(int group, int slot) {
+    if (ShotGroups[group].used < slot) ShotGroups[group].used = slot;
+}
+
 void PlaceGroupBullet(int group, int slot, int kind, int colour, double angle, double speed) {
     FillBullet(group, &ShotGroups[group].bullets[slot], kind, colour, OwnerX(group), OwnerY(group),
                angle, speed);

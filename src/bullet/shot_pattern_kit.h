@@ -52,6 +52,9 @@ int LastScanned(int group);
 // Fills the group's first free bullet; null when the group is full. kind and colour may be OWN.
 Bullet* FireGroupBullet(int group, int kind, int colour, double x, double y, double angle,
                         double speed);
+// The mover reaches slot this very frame, even in a group whose bullets are all gone; the
+// slots above it are reached one a frame after it, as they always were.
+void ReachSlotNow(int group, int slot);
 // Writes a bullet into a fixed slot whatever it holds, without raising the scan bound.
 void PlaceGroupBullet(int group, int slot, int kind, int colour, double angle, double speed);
 // count bullets from (x, y) at first, first + step, ...; each gets the tag.

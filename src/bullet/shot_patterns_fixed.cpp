@@ -1,5 +1,7 @@
 // Patterns 0 to 2: quick aimed shots written into fixed slots. The mover raises its scan bound
-// by one slot per frame, so the later bullets of a volley set off a frame after each other.
+// by one slot per frame, so the later bullets of a volley set off a frame after each other; each
+// volley makes sure the bound reaches its first slot, or a group that had emptied would never
+// move it.
 #include "bullet/shot_pattern_kit.h"
 
 enum { BRAKE_FIRST_AGE = 6, BRAKE_LAST_AGE = 15 };
@@ -8,6 +10,7 @@ static const double BrakeStep = -0.4;
 // Pattern 0: a single aimed shot that brakes from 6 to 2.
 static void SingleShot(int group) {
     if (MayFire(group) && ShotGroups[group].frame == 0) {
+        ReachSlotNow(group, 0);
         PlaceGroupBullet(group, 0, 0, OWN, AimFromOwner(group), 6);
         PlayShotSound();
     }
@@ -26,6 +29,7 @@ static void TripleBursts(int group) {
         int volley = f / TRIPLE_BURST_PERIOD * 3 + inBurst / TRIPLE_VOLLEY_GAP;
         double aim = AimFromOwner(group);
         const auto& shot = TripleShot[HardTwin()];
+        ReachSlotNow(group, 3 * volley);
         for (int k = 0; k < 3; k++)
             PlaceGroupBullet(group, 3 * volley + k, 1, OWN, aim + (k - 1) * shot.gap, shot.speed);
         PlayShotSound();
@@ -39,6 +43,7 @@ enum { FAST_SHOT_GAP = 25, FAST_SHOTS = 3 };
 static void FastShots(int group) {
     int f = ShotGroups[group].frame;
     if (MayFire(group) && f % FAST_SHOT_GAP == 0 && f / FAST_SHOT_GAP < FAST_SHOTS) {
+        ReachSlotNow(group, f / FAST_SHOT_GAP);
         PlaceGroupBullet(group, f / FAST_SHOT_GAP, 0, OWN, AimFromOwner(group), 9);
         PlayShotSound();
     }

@@ -80,9 +80,10 @@ static void DropBossPhaseItems(const Enemy* boss) {
              {PointItem, PointItem, PointItem, PointItem, PointItem, PointItem});
 }
 
+// Only the live group: an older group of this slot may still be orphaned and emptying.
 static void OrphanGroupOf(int slot) {
     for (ShotGroup& group : ShotGroups) {
-        if (group.state == GROUP_FREE || group.owner != slot) continue;
+        if (group.state != GROUP_ACTIVE || group.owner != slot) continue;
         group.state = GROUP_ORPHANED;
         return;
     }
@@ -141,9 +142,9 @@ static int ApplyBeam() {
         double halfWidth = e->kind == ENEMY_BOSS ? 30 : 20;
         int hit = (e->y < Player.y && fabs(e->x - Player.x) < halfWidth) || RobeRaised();
         if (!hit) continue;
+        // The beam always counts as a hit; only a vulnerable boss loses hit points to it.
         if (e->kind == ENEMY_BOSS) {
-            if (!BossVulnerable()) continue;
-            e->hitPoints = (int)(e->hitPoints - (Player.points / 25.0 + 55));
+            if (BossVulnerable()) e->hitPoints = (int)(e->hitPoints - (Player.points / 25.0 + 55));
         } else {
             e->hitPoints -= Player.points / 50 + 55;
         }

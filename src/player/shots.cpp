@@ -172,6 +172,8 @@ static void BombIfPressed() {
     if (StageFrame == TALK_FRAME || !ButtonPressed(Bomb) || PlayerBomb.active ||
         Player.power < POWER_PER_LEVEL || StageTalkRunning())
         return;
+    // Only a bomb that goes off counts: a refused press must not cost the stage rank or the
+    // phase bonus, which both read BombsUsed.
     if (StartBomb()) BombsUsed++;
 }
 

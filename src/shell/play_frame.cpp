@@ -17,6 +17,7 @@
 #include "platform/platform.h"
 #include "player/player.h"
 #include "player/shots.h"
+#include "replay/replay.h"
 #include "shell/mainloop.h"
 #include "shell/pacing.h"
 #include "shell/run_exit.h"
@@ -74,6 +75,7 @@ static void GameplaySteps() {
 
 void PlayFrame() {
     if (ContinueTimer == 0 && PauseTimer == 0) GameplaySteps();
+    if (!ReplayPlayback) RecordStep();
     if (ContinueTimer > 0) EndAfterContinue(ContinueStep());
     ToggleStep();
     if (ResultTimer == 0) {

@@ -226,6 +226,7 @@ static void LeaveInterlude() {
 }
 
 void InterludeStep() {
+    if (!ReplayPlayback) RecordStep();
     DrawInterlude(InterludeCounter);
     InterludeCounter++;
     if (InterludeCounter > INTERLUDE_GUARD && ButtonPressed(Shot)) LeaveInterlude();
