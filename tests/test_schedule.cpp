@@ -2,12 +2,12 @@
 #include "core/run.h"
 #include "enemy/enemy.h"
 #include "enemy/schedule.h"
+#include "file_fixture.h"
 #include "fixtures.h"
 #include "shell/mainloop.h"
 #include "shell/stage_flow.h"
 
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -18,11 +18,8 @@ class Schedule : public OffscreenPlatform {
   protected:
     ScheduleRow rows[SCHEDULE_ROWS];
     void Read(const std::string& text) {
-        FILE* f = fopen("s.csv", "wb");
-        fwrite(text.data(), 1, text.size(), f);
-        fclose(f);
         memset(rows, 0, sizeof rows);
-        int file = OpenDatFile("s.csv");
+        int file = OpenDatFile(WriteFixtureFile("s.csv", text).c_str());
         ASSERT_NE(file, 0);
         ReadScheduleFile(file, rows);
         CloseDatFile(file);
