@@ -1,5 +1,5 @@
 # Installs the Debian packages the build needs, only those that are missing, quietly.
-# Sourced by ./play, ./test and ./bench.
+# Sourced by ./play, ./test and ./benchmark.
 
 TESSIVANE_PACKAGES="
     cmake g++ make pkg-config
