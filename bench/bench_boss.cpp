@@ -1,28 +1,18 @@
 // One boss frame with the pool full: the routine, the pool step, the collision pass and the
 // drawing of the play screen, offscreen on the software renderer.
+#include "bench_common.h"
 #include "boss/barrage.h"
 #include "boss/boss.h"
 #include "combat/collision.h"
-#include "core/run.h"
 #include "draw/play_draw.h"
 #include "enemy/enemy.h"
 #include "platform/platform.h"
 #include "player/player.h"
 #include "shell/mainloop.h"
-#include "shell/stage_flow.h"
 
-#include <benchmark/benchmark.h>
-
-#include <cmath>
-
-static const double FrameBudgetMs = 16.6;
-
+// The first stage's final boss in a long attack phase that cannot be won.
 static void StartBossFight() {
-    StartUp(1);
-    while (GameMode == Loading) RunFrame();
-    CurrentStage = 0;
-    Difficulty = 2;
-    StartStage();
+    StartStageAt(0, 4901);
     Enemy* boss = &Enemies[BOSS_SLOT];
     boss->kind = ENEMY_BOSS;
     boss->mode = BOSS_ATTACK;
@@ -31,7 +21,6 @@ static void StartBossFight() {
     boss->y = boss->targetY = 100;
     boss->phaseTimer = 5000;
     boss->hitPoints = boss->phaseMaxHp[5] = 100000000;
-    StageFrame = 4901;
 }
 
 // The pool full of bullets of many kinds spread over the field, a few near the player.
@@ -53,6 +42,7 @@ static void FillPool() {
 }
 
 static void BM_BossFrameFullPool(benchmark::State& state) {
+    if (!StartLoadedGame(state)) return;
     StartBossFight();
     FillPool();
     int64_t spent = 0;
@@ -66,9 +56,7 @@ static void BM_BossFrameFullPool(benchmark::State& state) {
         DrawPlayFrame();
         spent += RealClockMicros() - started;
     }
-    double ms = spent / 1000.0 / (double)state.iterations();
-    state.counters["ms_per_frame"] = ms;
-    state.counters["budget_pct"] = ms / FrameBudgetMs * 100;
+    ReportFrameMillis(state, "ms_per_frame", spent / 1000.0);
     ShutDown();
 }
 BENCHMARK(BM_BossFrameFullPool)->Unit(benchmark::kMillisecond);

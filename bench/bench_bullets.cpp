@@ -1,15 +1,13 @@
 // The enemy shot step at its worst: all 30 groups full, 30,000 bullets moved and culled.
+#include "bench_common.h"
 #include "bullet/bullet.h"
 #include "core/run.h"
 #include "enemy/enemy.h"
 #include "shell/stage_flow.h"
 
-#include <benchmark/benchmark.h>
-
 #include <chrono>
 #include <cstring>
 
-static const double FrameBudgetMs = 16.6;
 // A pattern number with no routine: the step then costs exactly the motion and the culling.
 static const int NoPattern = 99;
 
@@ -36,11 +34,9 @@ static void BM_EnemyShotStepFull(benchmark::State& state) {
     FillAllGroups();
     auto started = std::chrono::steady_clock::now();
     for (auto _ : state) EnemyShotStep();
-    double ms =
+    ReportFrameMillis(
+        state, "ms_per_frame",
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started)
-            .count() /
-        (double)state.iterations();
-    state.counters["ms_per_frame"] = ms;
-    state.counters["budget_pct"] = ms / FrameBudgetMs * 100;
+            .count());
 }
 BENCHMARK(BM_EnemyShotStepFull)->Unit(benchmark::kMillisecond);

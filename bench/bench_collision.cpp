@@ -1,5 +1,6 @@
 // The collision pass at its worst: 30 full groups and a full boss pool packed around the
 // player, so every bullet gets its graze test.
+#include "bench_common.h"
 #include "boss/barrage.h"
 #include "bullet/bullet.h"
 #include "combat/collision.h"
@@ -8,13 +9,9 @@
 #include "player/player.h"
 #include "shell/stage_flow.h"
 
-#include <benchmark/benchmark.h>
-
 #include <chrono>
 #include <cmath>
 #include <cstring>
-
-static const double FrameBudgetMs = 16.6;
 
 // Bullets on rings around the player, just outside the hit distance and inside the graze band,
 // re-armed for grazing before every pass.
@@ -60,8 +57,6 @@ static void BM_CollisionPassWorstLoad(benchmark::State& state) {
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started)
                 .count();
     }
-    double ms = total / (double)state.iterations();
-    state.counters["ms_per_frame"] = ms;
-    state.counters["budget_pct"] = ms / FrameBudgetMs * 100;
+    ReportFrameMillis(state, "ms_per_frame", total);
 }
 BENCHMARK(BM_CollisionPassWorstLoad)->Unit(benchmark::kMillisecond);

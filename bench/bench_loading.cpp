@@ -1,19 +1,13 @@
 // The whole start-up load: both loader threads, every picture, sound and font, to the title.
-#include "core/run.h"
+#include "bench_common.h"
 #include "platform/platform.h"
 #include "shell/mainloop.h"
-
-#include <benchmark/benchmark.h>
 
 static void BM_WholeLoad(benchmark::State& state) {
     double total = 0;
     for (auto _ : state) {
         int64_t started = RealClockMicros();
-        if (StartUp(1) != 0) {
-            state.SkipWithError("platform did not start");
-            return;
-        }
-        while (GameMode == Loading) RunFrame();
+        if (!StartLoadedGame(state)) return;
         total += (RealClockMicros() - started) / 1000.0;
         ShutDown();
     }

@@ -1,5 +1,5 @@
 // The whole play screen offscreen with the field full of enemy and boss bullets, against the
-// 16.6 ms frame budget. Needs the generated dat/ beside the binary.
+// 16.6 ms frame budget. Needs the generated dat/ in the working folder.
 //
 // Arguments: the stage (the first stage's river glints cost more than any other background;
 // the third stage's scroll costs next to nothing, which leaves the bullets' share plain); live
@@ -11,6 +11,7 @@
 // over every stage played through at difficulty 2: mostly rice, with big orbs among them);
 // drawing (1 real pixels, 0 drawing switched off at the platform, which leaves the layers' own
 // cost).
+#include "bench_common.h"
 #include "boss/barrage.h"
 #include "bullet/bullet.h"
 #include "core/image_catalogue.h"
@@ -19,14 +20,10 @@
 #include "platform/platform.h"
 #include "player/player.h"
 #include "shell/mainloop.h"
-#include "shell/stage_flow.h"
-
-#include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <ctime>
 
-static const double FrameBudgetMs = 16.6;
 static const double PLAYER_CLEARANCE = 100; // beyond the reach of the longest needle
 enum {
     INTERLEAVED_KINDS = 0,
@@ -107,22 +104,9 @@ static double ThreadMillis() {
     return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
 }
 
-// The game started offscreen and loaded; 0 (the benchmark skipped) without the data.
-static int StartGame(benchmark::State& state) {
-    StartUp(1);
-    while (GameMode == Loading) RunFrame();
-    if (BulletImages[0][0] != 0) return 1;
-    state.SkipWithError("no dat/ beside the benchmark: run 'make dat' first");
-    ShutDown();
-    return 0;
-}
-
 static void BM_PlayScreen(benchmark::State& state) {
-    if (!StartGame(state)) return;
-    CurrentStage = (int)state.range(0);
-    Difficulty = 2;
-    StartStage();
-    StageFrame = 1000; // past the fade-in and the stage's name
+    if (!StartLoadedGame(state)) return;
+    StartStageAt((int)state.range(0), 1000); // past the fade-in and the stage's name
     FillField((int)state.range(1), (int)state.range(2));
     ClearDrawTarget();
     DrawPlayFrame(); // rotates the tiles the bullets need
@@ -139,11 +123,9 @@ static void BM_PlayScreen(benchmark::State& state) {
         wall += RealClockMicros() - wallStart;
     }
     SetDrawingEnabled(1);
-    double frames = (double)state.iterations();
-    state.counters["cpu_ms"] = cpu / frames;
-    state.counters["wall_ms"] = wall / 1000.0 / frames;
+    state.counters["cpu_ms"] = cpu / (double)state.iterations();
     // The blending is shared with a second thread, so the wall clock is the frame's length.
-    state.counters["budget_pct"] = wall / 1000.0 / frames / FrameBudgetMs * 100;
+    ReportFrameMillis(state, "wall_ms", wall / 1000.0);
     ShutDown();
 }
 // A whole pass of the game loop in a stage (input, the stage's enemies, every bullet moved and
@@ -152,9 +134,9 @@ static void BM_PlayScreen(benchmark::State& state) {
 static void BM_WholePlayFrame(benchmark::State& state) {
     uint8_t noKeys[256] = {};
     SetScriptedInput(noKeys, 0);
-    if (!StartGame(state)) return;
+    if (!StartLoadedGame(state)) return;
     CurrentStage = (int)state.range(0);
-    Difficulty = 2;
+    Difficulty = BenchDifficulty;
     GameMode = StageStart;
     RunFrame();
     FillField((int)state.range(1), (int)state.range(2));
@@ -173,9 +155,7 @@ static void BM_WholePlayFrame(benchmark::State& state) {
         RunFrame();
         wall += RealClockMicros() - wallStart;
     }
-    double ms = wall / 1000.0 / (double)state.iterations();
-    state.counters["wall_ms"] = ms;
-    state.counters["budget_pct"] = ms / FrameBudgetMs * 100;
+    ReportFrameMillis(state, "wall_ms", wall / 1000.0);
     ShutDown();
 }
 

@@ -1,15 +1,12 @@
 // Rotated 16x16 alpha sprites from one texture, offscreen: the platform's sprite path against
 // one plain rotated copy per sprite.
+#include "bench_common.h"
 #include "platform/internal.h"
 #include "platform/platform.h"
-
-#include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <cstdio>
 #include <unistd.h>
-
-static const double FrameBudgetMs = 16.6;
 
 // A round bullet with a bright rim and a dark core, written once to a temporary PNG.
 static int MakeSpriteImage() {
@@ -52,9 +49,7 @@ static void DrawSprites(benchmark::State& state, int plain, double angleStep) {
         }
         PresentScreen();
     }
-    double msPerFrame = (RealClockMicros() - started) / 1000.0 / (double)state.iterations();
-    state.counters["ms_per_frame"] = msPerFrame;
-    state.counters["budget_pct"] = msPerFrame / FrameBudgetMs * 100.0;
+    ReportFrameMillis(state, "ms_per_frame", (RealClockMicros() - started) / 1000.0);
     SetSpritePath(0);
     FreeImage(image);
     PlatShutdown();

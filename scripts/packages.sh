@@ -1,12 +1,12 @@
 # Installs the Debian packages the build needs, only those that are missing, quietly.
-# Sourced by ./play and ./test.
+# Sourced by ./play, ./test and ./benchmark.
 
 TESSIVANE_PACKAGES="
     cmake g++ make pkg-config
     libsdl2-dev libsdl2-ttf-dev libpng-dev libvorbis-dev libfontconfig-dev
     fonts-ipafont-gothic
     libcairo2-dev libpango1.0-dev libsndfile1-dev libfluidsynth-dev fluid-soundfont-gm
-    libgtest-dev libbenchmark-dev
+    libgtest-dev libbenchmark-dev clang-format
 "
 
 install_missing_packages() {

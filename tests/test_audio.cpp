@@ -1,5 +1,6 @@
 // Sounds offscreen: voices move with the virtual clock, and the mixer is driven by hand.
 // Every fixture is made here: WAV bytes written out directly, Ogg Vorbis through libvorbisenc.
+#include "file_fixture.h"
 #include "fixtures.h"
 #include "platform/audio_state.h"
 #include "platform/internal.h"
@@ -11,7 +12,6 @@
 #include <vorbis/vorbisenc.h>
 
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -96,15 +96,6 @@ Bytes OggBytes(int rate, int channels, int64_t frames, const SampleAt& sample) {
     return out;
 }
 
-// Fixtures go into the test's own empty working folder.
-std::string WriteFixture(const std::string& name, const Bytes& bytes) {
-    FILE* file = fopen(name.c_str(), "wb");
-    if (!file) return name;
-    if (!bytes.empty()) fwrite(bytes.data(), 1, bytes.size(), file);
-    fclose(file);
-    return name;
-}
-
 int LoadWith(int storage, const std::string& path) {
     SetSoundStorage(storage);
     return LoadSound(path.c_str());
@@ -150,7 +141,7 @@ class AudioTest : public InTempFolder {
 };
 
 TEST_F(AudioTest, PlayStopAndFreeFollowTheHandle) {
-    std::string path = WriteFixture("play.wav", WavBytes(48000, 1, 16, 48000, Ramp));
+    std::string path = WriteFixtureFile("play.wav", WavBytes(48000, 1, 16, 48000, Ramp));
     int sound = LoadWith(STORE_DECODED, path);
     ASSERT_NE(sound, 0);
     EXPECT_FALSE(SoundPlaying(sound));
@@ -172,7 +163,8 @@ TEST_F(AudioTest, PlayStopAndFreeFollowTheHandle) {
 }
 
 TEST_F(AudioTest, HandleZeroAndStrangersDoNothing) {
-    int sound = LoadWith(STORE_DECODED, WriteFixture("h.wav", WavBytes(48000, 1, 16, 4800, Ramp)));
+    int sound =
+        LoadWith(STORE_DECODED, WriteFixtureFile("h.wav", WavBytes(48000, 1, 16, 4800, Ramp)));
     ASSERT_NE(sound, 0);
     for (int stranger : {0, -1, (int)VOICE_CHANNEL_SLOT, 100000}) {
         SCOPED_TRACE(stranger);
@@ -214,7 +206,7 @@ TEST_F(AudioTest, OneShotPlaysForItsLengthOfVirtualTime) {
     for (const Fixture& fixture : cases) {
         SCOPED_TRACE(fixture.name);
         ASSERT_FALSE(fixture.bytes.empty());
-        int sound = LoadWith(fixture.storage, WriteFixture("once", fixture.bytes));
+        int sound = LoadWith(fixture.storage, WriteFixtureFile("once", fixture.bytes));
         ASSERT_NE(sound, 0);
         PlaySound(sound, PLAY_ONCE, 1);
         AudioAdvanceVirtual(fixture.micros - 1000);
@@ -226,7 +218,8 @@ TEST_F(AudioTest, OneShotPlaysForItsLengthOfVirtualTime) {
 }
 
 TEST_F(AudioTest, VirtualTimeCarriesPartFramesBetweenSteps) {
-    int sound = LoadWith(STORE_DECODED, WriteFixture("c.wav", WavBytes(48000, 1, 16, 24000, Ramp)));
+    int sound =
+        LoadWith(STORE_DECODED, WriteFixtureFile("c.wav", WavBytes(48000, 1, 16, 24000, Ramp)));
     ASSERT_NE(sound, 0);
     PlaySound(sound, PLAY_ONCE, 1);
     AudioAdvanceVirtual(499999);
@@ -265,7 +258,7 @@ TEST_F(AudioTest, LoopReturnsToItsLoopStart) {
         SCOPED_TRACE(loop.name);
         Bytes bytes = loop.ogg ? OggBytes(loop.rate, 2, loop.rate, Tone)
                                : WavBytes(loop.rate, 2, 16, loop.rate, Ramp);
-        int sound = LoadWith(loop.storage, WriteFixture("loop", bytes));
+        int sound = LoadWith(loop.storage, WriteFixtureFile("loop", bytes));
         ASSERT_NE(sound, 0);
         SetSoundLoopStart(sound, loop.loopMillis);
         PlaySound(sound, PLAY_LOOP, 1);
@@ -279,7 +272,8 @@ TEST_F(AudioTest, LoopReturnsToItsLoopStart) {
 }
 
 TEST_F(AudioTest, ResumeContinuesWhereItStoppedAndRestartBeginsAgain) {
-    int sound = LoadWith(STORE_DECODED, WriteFixture("r.wav", WavBytes(48000, 1, 16, 48000, Ramp)));
+    int sound =
+        LoadWith(STORE_DECODED, WriteFixtureFile("r.wav", WavBytes(48000, 1, 16, 48000, Ramp)));
     ASSERT_NE(sound, 0);
     PlaySound(sound, PLAY_ONCE, 1);
     AudioAdvanceVirtual(200000);
@@ -300,7 +294,8 @@ TEST_F(AudioTest, ResumeContinuesWhereItStoppedAndRestartBeginsAgain) {
 }
 
 TEST_F(AudioTest, FourthPlayRestartsTheOldestOfThreeVoices) {
-    int sound = LoadWith(STORE_DECODED, WriteFixture("v.wav", WavBytes(48000, 1, 16, 48000, Ramp)));
+    int sound =
+        LoadWith(STORE_DECODED, WriteFixtureFile("v.wav", WavBytes(48000, 1, 16, 48000, Ramp)));
     ASSERT_NE(sound, 0);
     for (int voice = 0; voice < VOICES_PER_SOUND; voice++) {
         PlaySound(sound, PLAY_ONCE, 1);
@@ -322,7 +317,7 @@ TEST_F(AudioTest, FourthPlayRestartsTheOldestOfThreeVoices) {
 TEST_F(AudioTest, MixerPlaysTheSamplesLoopsAndAddsVoices) {
     const int frames = 12000;
     int sound =
-        LoadWith(STORE_DECODED, WriteFixture("m.wav", WavBytes(48000, 2, 16, frames, Ramp)));
+        LoadWith(STORE_DECODED, WriteFixtureFile("m.wav", WavBytes(48000, 2, 16, frames, Ramp)));
     ASSERT_NE(sound, 0);
     auto expectRamp = [](const std::vector<float>& out, int at, int64_t sourceFrame) {
         EXPECT_EQ(out[2 * at], Ramp(sourceFrame, 0) / 32768.0f) << "frame " << at;
@@ -354,7 +349,7 @@ TEST_F(AudioTest, MixerPlaysTheSamplesLoopsAndAddsVoices) {
 // Decoding ahead into the ring must give what decoding up front gives, through stops, resumes
 // and loops.
 TEST_F(AudioTest, StreamedAndCompressedMixLikeDecoded) {
-    std::string path = WriteFixture("same.ogg", OggBytes(48000, 2, 24000, Tone));
+    std::string path = WriteFixtureFile("same.ogg", OggBytes(48000, 2, 24000, Tone));
     std::vector<float> reference;
     for (int storage : {STORE_DECODED, STORE_COMPRESSED, STORE_STREAMED}) {
         SCOPED_TRACE(storage);
@@ -383,8 +378,8 @@ TEST_F(AudioTest, StreamedAndCompressedMixLikeDecoded) {
 TEST_F(AudioTest, OggPlaysTheToneItWasMadeFrom) {
     const int frames = 12000;
     for (int channels : {1, 2}) {
-        std::string path = WriteFixture("tone" + std::to_string(channels),
-                                        OggBytes(48000, channels, frames, Tone));
+        std::string path = WriteFixtureFile("tone" + std::to_string(channels),
+                                            OggBytes(48000, channels, frames, Tone));
         for (int storage : {STORE_DECODED, STORE_STREAMED}) {
             SCOPED_TRACE(testing::Message() << channels << " channels, storage " << storage);
             int sound = LoadWith(storage, path);
@@ -406,7 +401,7 @@ TEST_F(AudioTest, OggPlaysTheToneItWasMadeFrom) {
 // A streamed sound at another rate is interpolated by the mixer; it must come out as close to
 // the tone as SDL's conversion of the decoded one does.
 TEST_F(AudioTest, OtherRatesAreInterpolatedBetweenFrames) {
-    std::string path = WriteFixture("slow.ogg", OggBytes(24000, 1, 12000, Tone));
+    std::string path = WriteFixtureFile("slow.ogg", OggBytes(24000, 1, 12000, Tone));
     std::vector<float> outputs[2];
     int storages[2] = {STORE_DECODED, STORE_STREAMED};
     for (int which = 0; which < 2; which++) {
@@ -424,7 +419,8 @@ TEST_F(AudioTest, OtherRatesAreInterpolatedBetweenFrames) {
 
 // The mixer must wait for a ring that runs dry, not skip or invent frames.
 TEST_F(AudioTest, StreamedVoiceThatRunsDryWaitsAndCarriesOn) {
-    int sound = LoadWith(STORE_STREAMED, WriteFixture("dry.ogg", OggBytes(24000, 1, 24000, Tone)));
+    int sound =
+        LoadWith(STORE_STREAMED, WriteFixtureFile("dry.ogg", OggBytes(24000, 1, 24000, Tone)));
     ASSERT_NE(sound, 0);
     PlaySound(sound, PLAY_ONCE, 1);
     std::vector<float> reference = Mix(40000);
@@ -456,7 +452,7 @@ TEST_F(AudioTest, MixerTakesTheSoundsLengthAtAnyRate) {
     };
     for (const Fixture& fixture : cases) {
         SCOPED_TRACE(fixture.name);
-        int sound = LoadWith(fixture.storage, WriteFixture("rate", fixture.bytes));
+        int sound = LoadWith(fixture.storage, WriteFixtureFile("rate", fixture.bytes));
         ASSERT_NE(sound, 0);
         PlaySound(sound, PLAY_ONCE, 1);
         float frame[2];
@@ -473,7 +469,8 @@ TEST_F(AudioTest, MixerTakesTheSoundsLengthAtAnyRate) {
 }
 
 TEST_F(AudioTest, VolumeIsSilentAtZeroFullFromTheTopAndRisesBetween) {
-    int sound = LoadWith(STORE_DECODED, WriteFixture("l.wav", WavBytes(48000, 1, 16, 4800, Level)));
+    int sound =
+        LoadWith(STORE_DECODED, WriteFixtureFile("l.wav", WavBytes(48000, 1, 16, 4800, Level)));
     ASSERT_NE(sound, 0);
     auto loudness = [sound](int volume) {
         SetSoundVolume(sound, volume);
@@ -525,8 +522,8 @@ TEST_F(AudioTest, BrokenFilesGiveHandleZero) {
         {"ogg with three channels", OggBytes(48000, 3, 4800, Tone)},
         {"ogg chained from two streams", chained},
     };
-    std::vector<std::string> paths = {WriteFixture("missing", {}) + ".absent"};
-    for (const auto& broken : cases) paths.push_back(WriteFixture(broken.name, broken.bytes));
+    std::vector<std::string> paths = {WriteFixtureFile("missing", Bytes{}) + ".absent"};
+    for (const auto& broken : cases) paths.push_back(WriteFixtureFile(broken.name, broken.bytes));
     for (const std::string& path : paths) {
         SCOPED_TRACE(path);
         for (int storage : {STORE_DECODED, STORE_COMPRESSED, STORE_STREAMED})
@@ -540,8 +537,8 @@ TEST_F(AudioTest, BrokenFilesGiveHandleZero) {
 // Data cut short plays what is there, to its end, with no hang and no read past the data.
 TEST_F(AudioTest, FilesCutInTheirDataPlayWhatIsThere) {
     Bytes wav = WavBytes(48000, 1, 16, 24000, Ramp);
-    int wavSound = LoadWith(STORE_DECODED,
-                            WriteFixture("cut.wav", Bytes(wav.begin(), wav.begin() + 44 + 24000)));
+    int wavSound = LoadWith(
+        STORE_DECODED, WriteFixtureFile("cut.wav", Bytes(wav.begin(), wav.begin() + 44 + 24000)));
     ASSERT_NE(wavSound, 0);
     PlaySound(wavSound, PLAY_ONCE, 1);
     AudioAdvanceVirtual(240000);
@@ -552,7 +549,7 @@ TEST_F(AudioTest, FilesCutInTheirDataPlayWhatIsThere) {
     // Four seconds, so that the cut falls well past the headers.
     Bytes ogg = OggBytes(48000, 2, 4 * 48000, Tone);
     std::string cutOgg =
-        WriteFixture("cut.ogg", Bytes(ogg.begin(), ogg.begin() + ogg.size() * 3 / 4));
+        WriteFixtureFile("cut.ogg", Bytes(ogg.begin(), ogg.begin() + ogg.size() * 3 / 4));
     for (int storage : {STORE_DECODED, STORE_COMPRESSED, STORE_STREAMED}) {
         SCOPED_TRACE(storage);
         int sound = LoadWith(storage, cutOgg);
@@ -581,7 +578,7 @@ TEST_F(AudioTest, StreamedFileCutShortWhilePlayingEndsWithItsData) {
     } cases[] = {{PLAY_ONCE, 0, 0}, {PLAY_LOOP, 0, 1}, {PLAY_LOOP, 3000, 0}};
     for (const auto& run : cases) {
         SCOPED_TRACE(testing::Message() << run.mode << " " << run.loopMillis);
-        std::string path = WriteFixture("shrinking.ogg", ogg);
+        std::string path = WriteFixtureFile("shrinking.ogg", ogg);
         int sound = LoadWith(STORE_STREAMED, path);
         ASSERT_NE(sound, 0);
         SetSoundLoopStart(sound, run.loopMillis);
@@ -594,8 +591,8 @@ TEST_F(AudioTest, StreamedFileCutShortWhilePlayingEndsWithItsData) {
 }
 
 TEST_F(AudioTest, VoiceChannelPlaysOneFileAtATime) {
-    std::string shortWav = WriteFixture("voice.wav", WavBytes(48000, 1, 16, 14400, Level));
-    std::string longOgg = WriteFixture("voice.ogg", OggBytes(44100, 1, 22050, Tone));
+    std::string shortWav = WriteFixtureFile("voice.wav", WavBytes(48000, 1, 16, 14400, Level));
+    std::string longOgg = WriteFixtureFile("voice.ogg", OggBytes(44100, 1, 22050, Tone));
     ASSERT_EQ(PlayVoiceFile(shortWav.c_str()), 0);
     EXPECT_TRUE(VoicePlaying());
     AudioAdvanceVirtual(200000);
@@ -621,7 +618,7 @@ TEST_F(AudioTest, VoiceChannelPlaysOneFileAtATime) {
 }
 
 TEST_F(AudioTest, FullTableRefusesLoadsUntilAHandleIsFreed) {
-    std::string path = WriteFixture("tiny.wav", WavBytes(48000, 1, 16, 16, Ramp));
+    std::string path = WriteFixtureFile("tiny.wav", WavBytes(48000, 1, 16, 16, Ramp));
     std::vector<int> handles;
     for (int attempt = 0; attempt < 10000; attempt++) {
         int sound = LoadWith(STORE_DECODED, path);
@@ -644,8 +641,8 @@ TEST_F(AudioTest, FullTableRefusesLoadsUntilAHandleIsFreed) {
 }
 
 TEST_F(AudioTest, LoaderThreadsGetDistinctHandles) {
-    std::string wav = WriteFixture("t.wav", WavBytes(22050, 1, 16, 2205, Ramp));
-    std::string ogg = WriteFixture("t.ogg", OggBytes(44100, 1, 4410, Tone));
+    std::string wav = WriteFixtureFile("t.wav", WavBytes(22050, 1, 16, 2205, Ramp));
+    std::string ogg = WriteFixtureFile("t.ogg", OggBytes(44100, 1, 4410, Tone));
     std::vector<int> loaded[2];
     auto loader = [](const std::string& path, std::vector<int>* handles) {
         for (int i = 0; i < 100; i++) handles->push_back(LoadSound(path.c_str()));

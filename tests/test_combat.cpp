@@ -9,6 +9,7 @@
 #include "core/run.h"
 #include "core/save.h"
 #include "enemy/enemy.h"
+#include "file_fixture.h"
 #include "fixtures.h"
 #include "input_driver.h"
 #include "player/bomb.h"
@@ -299,9 +300,7 @@ TEST_F(Combat, ResultBoardEndsWithTheSaveAndTheInterlude) {
     EXPECT_EQ(ResultTimer, 0);
     EXPECT_EQ(GameMode, StageInterlude);
     EXPECT_EQ(SaveData.clearedWithoutContinue, 1);
-    FILE* f = fopen(SaveFilePath, "rb");
-    EXPECT_NE(f, nullptr);
-    if (f) fclose(f);
+    EXPECT_TRUE(FileExists(SaveFilePath));
     SaveData.clearedWithoutContinue = 0;
 }
 

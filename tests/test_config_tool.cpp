@@ -1,5 +1,6 @@
 // tessivane-config, run as a player would run it.
 #include "core/config.h"
+#include "file_fixture.h"
 #include "fixtures.h"
 
 #include <cstdlib>
@@ -29,9 +30,7 @@ TEST_F(InTempFolder, ConfigToolSetsFieldsByName) {
 TEST_F(InTempFolder, ConfigToolRefusesBadNamesAndValuesAndWritesNothing) {
     for (const char* bad : {"screen=huge", "loudness=full", "screen", "=window", "low-spec=ON"}) {
         EXPECT_EQ(RunConfigTool(bad), 2) << bad;
-        FILE* f = fopen("cfg.dat", "rb");
-        EXPECT_EQ(f, nullptr) << bad;
-        if (f) fclose(f);
+        EXPECT_FALSE(FileExists("cfg.dat")) << bad;
     }
     EXPECT_EQ(RunConfigTool(""), 0); // showing a missing file is fine
 }

@@ -1,3 +1,4 @@
+#include "file_fixture.h"
 #include "fixtures.h"
 #include "screen_pixels.h"
 
@@ -37,10 +38,7 @@ TEST_F(Images, GridCellsAreConsecutiveHandlesRowByRow) {
 
 TEST_F(Images, FailuresGiveHandleZeroAndDrawNothing) {
     EXPECT_EQ(LoadImage("missing.png"), 0);
-    FILE* f = fopen("garbage.png", "wb");
-    fputs("not a picture", f);
-    fclose(f);
-    EXPECT_EQ(LoadImage("garbage.png"), 0);
+    EXPECT_EQ(LoadImage(WriteFixtureFile("garbage.png", "not a picture").c_str()), 0);
     ASSERT_EQ(WriteGrid("grid.png"), 0);
     int cells[6] = {-1, -1, -1, -1, -1, -1};
     EXPECT_EQ(LoadImageGrid("grid.png", 6, 3, 2, 8, 8, cells), -1); // wider than the picture

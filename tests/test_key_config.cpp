@@ -1,4 +1,5 @@
 #include "core/run.h"
+#include "file_fixture.h"
 #include "fixtures.h"
 #include "frontend/key_config_screen.h"
 #include "frontend/menu_state.h"
@@ -9,14 +10,6 @@
 #include <cstdio>
 #include <sys/stat.h>
 #include <vector>
-
-static void WriteBytes(const char* path, const void* data, size_t size) {
-    mkdir("save_dat", 0755);
-    FILE* f = fopen(path, "wb");
-    ASSERT_NE(f, nullptr);
-    fwrite(data, 1, size, f);
-    fclose(f);
-}
 
 static const int32_t Defaults[9] = {1, 3, 2, 0, 5, 4, 11, 13, 6};
 
@@ -38,12 +31,12 @@ TEST_F(InTempFolder, KeyConfigFileReading) {
     };
     for (const auto& c : cases) {
         remove(KeyConfigPath);
-        if (c.bytes) WriteBytes(KeyConfigPath, c.bytes, c.size);
+        if (c.bytes) WriteFixtureFile(KeyConfigPath, c.bytes, c.size);
         ReadKeyConfig();
         for (int slot = 0; slot < 9; slot++) EXPECT_EQ(KeyConfig[slot], c.expected[slot]) << c.name;
     }
     // A short file fills what it holds over the defaults.
-    WriteBytes(KeyConfigPath, custom, 5 * 4 + 2);
+    WriteFixtureFile(KeyConfigPath, custom, 5 * 4 + 2);
     ReadKeyConfig();
     EXPECT_EQ(KeyConfig[4], 9);
     EXPECT_EQ(KeyConfig[6], 11);

@@ -1,6 +1,8 @@
 #include "core/catalogue.h"
+#include "core/config.h"
 #include "core/run.h"
 #include "core/save.h"
+#include "file_fixture.h"
 #include "fixtures.h"
 #include "input/input.h"
 #include "platform/internal.h"
@@ -197,10 +199,7 @@ static void RequestSoundThree() {
 TEST_F(MainLoop, SoundRequestsAreCarriedOutAfterTheHandler) {
     ReachTitle();
     Bytes wav = WavBytes(48000, 1, 16, 48000, [](int64_t, int) { return 1000; });
-    FILE* f = fopen("beep.wav", "wb");
-    fwrite(wav.data(), 1, wav.size(), f);
-    fclose(f);
-    SoundTable[3] = LoadSound("beep.wav");
+    SoundTable[3] = LoadSound(WriteFixtureFile("beep.wav", wav).c_str());
     ASSERT_NE(SoundTable[3], 0);
     ModeHandler title = ReplaceModeHandler(Title, RequestSoundThree);
     RequestsThisFrame = 2;
@@ -225,10 +224,7 @@ TEST_F(MainLoop, SoundRequestsAreCarriedOutAfterTheHandler) {
 TEST_F(InTempFolder, LoadingBarEndsAt39OrAt30WithoutSoundEffects) {
     for (int effectVolume : {0, 2}) {
         int32_t settings[12] = {2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, effectVolume};
-        mkdir("save_dat", 0755);
-        FILE* f = fopen("save_dat/config_dat.dat", "wb");
-        fwrite(settings, 1, sizeof settings, f);
-        fclose(f);
+        WriteFixtureFile(ConfigFilePath, settings, sizeof settings);
         ASSERT_EQ(StartUp(1), 0);
         for (int i = 0; i < 10 && GameMode == Loading; i++) ASSERT_EQ(RunFrame(), 0);
         EXPECT_EQ(GameMode, Title);

@@ -1,4 +1,5 @@
 // PNG decoding of every colour type to RGBA8, refusal of damaged or oversized files, and writing.
+#include "file_fixture.h"
 #include "platform/internal.h"
 
 #include <gtest/gtest.h>
@@ -7,7 +8,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <random>
 #include <string>
@@ -261,10 +261,6 @@ class PngWrite : public testing::Test {
     void TearDown() override { std::filesystem::remove_all(folder); }
 
     std::string PathOf(const char* name) const { return (folder / name).string(); }
-    static Bytes ReadFile(const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        return Bytes(std::istreambuf_iterator<char>(in), {});
-    }
     std::vector<std::string> FolderEntries() const {
         std::vector<std::string> names;
         for (const auto& entry : std::filesystem::directory_iterator(folder))
@@ -285,7 +281,7 @@ TEST_F(PngWrite, RoundTripsPixelsFromPaddedRows) {
 
     ASSERT_EQ(WritePng(path.c_str(), padded.data(), width, height, stride), 0);
     int readW = 0, readH = 0;
-    EXPECT_EQ(DecodeToVector(ReadFile(path), &readW, &readH), packed);
+    EXPECT_EQ(DecodeToVector(ReadFixtureFile(path), &readW, &readH), packed);
     EXPECT_EQ(readW, width);
     EXPECT_EQ(readH, height);
     // The temporary file was renamed, not left behind.
@@ -297,9 +293,9 @@ TEST_F(PngWrite, SamePixelsGiveSameBytes) {
     std::string first = PathOf("a.png"), second = PathOf("b.png");
     ASSERT_EQ(WritePng(first.c_str(), rgba.data(), 5, 3, 20), 0);
     ASSERT_EQ(WritePng(second.c_str(), rgba.data(), 5, 3, 20), 0);
-    Bytes firstBytes = ReadFile(first);
+    Bytes firstBytes = ReadFixtureFile(first);
     EXPECT_FALSE(firstBytes.empty());
-    EXPECT_EQ(firstBytes, ReadFile(second));
+    EXPECT_EQ(firstBytes, ReadFixtureFile(second));
 }
 
 TEST_F(PngWrite, ReplacesAnExistingFileWhole) {
@@ -308,7 +304,7 @@ TEST_F(PngWrite, ReplacesAnExistingFileWhole) {
     ASSERT_EQ(WritePng(path.c_str(), big.data(), 9, 9, 36), 0);
     ASSERT_EQ(WritePng(path.c_str(), small.data(), 2, 1, 8), 0);
     int width = 0, height = 0;
-    EXPECT_EQ(DecodeToVector(ReadFile(path), &width, &height), small);
+    EXPECT_EQ(DecodeToVector(ReadFixtureFile(path), &width, &height), small);
     EXPECT_EQ(FolderEntries(), std::vector<std::string>{"shot.png"});
 }
 
@@ -316,7 +312,7 @@ TEST_F(PngWrite, FailuresLeaveTheFolderAsItWas) {
     std::string path = PathOf("shot.png");
     Bytes rgba = GradientRgba(4, 4);
     ASSERT_EQ(WritePng(path.c_str(), rgba.data(), 4, 4, 16), 0);
-    Bytes before = ReadFile(path);
+    Bytes before = ReadFixtureFile(path);
 
     struct BadCall {
         const char* name;
@@ -338,7 +334,7 @@ TEST_F(PngWrite, FailuresLeaveTheFolderAsItWas) {
     ASSERT_TRUE(std::filesystem::create_directory(folderInTheWay));
     EXPECT_EQ(WritePng(folderInTheWay.c_str(), rgba.data(), 4, 4, 16), -1);
 
-    EXPECT_EQ(ReadFile(path), before);
+    EXPECT_EQ(ReadFixtureFile(path), before);
     std::vector<std::string> entries = FolderEntries();
     std::sort(entries.begin(), entries.end());
     EXPECT_EQ(entries, (std::vector<std::string>{"shot.png", "taken"}));

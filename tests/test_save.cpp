@@ -1,6 +1,7 @@
 #include "core/config.h"
 #include "core/run.h"
 #include "core/save.h"
+#include "file_fixture.h"
 #include "fixtures.h"
 #include "input/input.h"
 #include "input/key_config.h"
@@ -18,24 +19,6 @@ static PhaseRecord& Record(SaveImage& save, int set, int stage, int phase) {
     return save.spellHistory[set * 1000 + stage * 50 + phase];
 }
 
-static void WriteFile(const char* path, const void* data, size_t size) {
-    mkdir("save_dat", 0755);
-    FILE* f = fopen(path, "wb");
-    ASSERT_NE(f, nullptr);
-    fwrite(data, 1, size, f);
-    fclose(f);
-}
-
-static std::vector<uint8_t> ReadFile(const char* path) {
-    std::vector<uint8_t> bytes;
-    FILE* f = fopen(path, "rb");
-    if (!f) return bytes;
-    int c;
-    while ((c = fgetc(f)) != EOF) bytes.push_back((uint8_t)c);
-    fclose(f);
-    return bytes;
-}
-
 class SaveFiles : public InTempFolder {
   protected:
     SaveImage image;
@@ -43,7 +26,7 @@ class SaveFiles : public InTempFolder {
         InTempFolder::SetUp();
         memset(&image, 0, sizeof image);
     }
-    void Store() { WriteFile(SaveFilePath, &image, sizeof image); }
+    void Store() { WriteFixtureFile(SaveFilePath, &image, sizeof image); }
 };
 
 TEST_F(SaveFiles, VersionTwoMovesTheHardStageSevenPhasesUp) {
@@ -89,7 +72,7 @@ TEST_F(SaveFiles, LaterVersionsLoadUnchangedAndAreWrittenBackAsRead) {
         ReadSaveData();
         EXPECT_EQ(memcmp(&SaveData, &image, sizeof image), 0) << version;
         ASSERT_EQ(WriteSaveData(), 0);
-        std::vector<uint8_t> written = ReadFile(SaveFilePath);
+        std::vector<uint8_t> written = ReadFixtureFile(SaveFilePath);
         ASSERT_EQ(written.size(), sizeof image);
         EXPECT_EQ(memcmp(written.data(), &image, sizeof image), 0) << version;
     }
@@ -104,7 +87,7 @@ TEST_F(SaveFiles, OldFileIsConvertedThenUpgradedOnTheNextStart) {
     put(5524, 1);                                  // tree cut
     put(5532, 987654);                             // best score
     put(5536 + 4 * 11, 1);                         // shop item 11
-    WriteFile("save_dat/dat2.dat", old.data(), old.size());
+    WriteFixtureFile("save_dat/dat2.dat", old.data(), old.size());
     ReadSaveData();
     EXPECT_EQ(SaveData.version, 1);
     EXPECT_EQ(Money, 5555);
@@ -116,7 +99,7 @@ TEST_F(SaveFiles, OldFileIsConvertedThenUpgradedOnTheNextStart) {
     EXPECT_EQ(Record(SaveData, 2, 3, 5).seen, 1);
     EXPECT_EQ(Record(SaveData, 2, 3, 6).seen, 0);
     ASSERT_EQ(WriteSaveData(), 0);
-    std::vector<uint8_t> written = ReadFile(SaveFilePath);
+    std::vector<uint8_t> written = ReadFixtureFile(SaveFilePath);
     int32_t version;
     memcpy(&version, written.data(), 4);
     EXPECT_EQ(version, 1);
@@ -133,12 +116,12 @@ TEST_F(SaveFiles, ShortAndMissingFiles) {
     image.version = 3;
     image.money = 77;
     image.bestScore = 99;
-    WriteFile(SaveFilePath, &image, 48408); // ends just after the money
+    WriteFixtureFile(SaveFilePath, &image, 48408); // ends just after the money
     ReadSaveData();
     EXPECT_EQ(Money, 77);
     EXPECT_EQ(SaveData.bestScore, 0);
     int32_t config[3] = {2, 1, 1};
-    WriteFile(ConfigFilePath, config, sizeof config);
+    WriteFixtureFile(ConfigFilePath, config, sizeof config);
     ReadConfigData(ConfigFilePath);
     EXPECT_EQ(ConfigData[0], 2);
     EXPECT_EQ(ConfigData[2], 1);
@@ -152,7 +135,7 @@ TEST_F(SaveFiles, InterruptedWriteLeavesThePreviousSaveWhole) {
     image.version = 3;
     image.money = 4242;
     Store();
-    WriteFile("save_dat/save_dat.dat.tmp", &image, 1000);
+    WriteFixtureFile("save_dat/save_dat.dat.tmp", &image, 1000);
     ReadSaveData();
     EXPECT_EQ(Money, 4242);
     // A write that cannot finish reports failure and leaves the old file as it was.
@@ -162,7 +145,7 @@ TEST_F(SaveFiles, InterruptedWriteLeavesThePreviousSaveWhole) {
     EXPECT_EQ(WriteSaveData(), -1);
     ReadSaveData();
     EXPECT_EQ(Money, 4242);
-    EXPECT_EQ(ReadFile(SaveFilePath).size(), sizeof image);
+    EXPECT_EQ(ReadFixtureFile(SaveFilePath).size(), sizeof image);
 }
 
 // Any bytes at all, of any length up to well past the largest file, are read without harm.

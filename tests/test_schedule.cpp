@@ -2,12 +2,12 @@
 #include "core/run.h"
 #include "enemy/enemy.h"
 #include "enemy/schedule.h"
+#include "file_fixture.h"
 #include "fixtures.h"
 #include "shell/mainloop.h"
 #include "shell/stage_flow.h"
 
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 #include <string>
 #include <sys/stat.h>
@@ -21,11 +21,8 @@ class Schedule : public OffscreenPlatform {
     ScheduleRow rows[SCHEDULE_ROWS];
     int dropped = 0;
     void Read(const std::string& text) {
-        FILE* f = fopen("s.csv", "wb");
-        fwrite(text.data(), 1, text.size(), f);
-        fclose(f);
         memset(rows, 0, sizeof rows);
-        int file = OpenDatFile("s.csv");
+        int file = OpenDatFile(WriteFixtureFile("s.csv", text).c_str());
         ASSERT_NE(file, 0);
         dropped = ReadScheduleFile(file, "s.csv", rows);
         CloseDatFile(file);

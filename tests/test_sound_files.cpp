@@ -2,6 +2,8 @@
 // the mixer takes: WAVs as clean 16-bit PCM that never reaches full scale, voices short enough
 // not to hold up a talk, music as 48 kHz stereo Ogg Vorbis, and looping pieces that join their
 // end to their loop point without a jump.
+#include "file_fixture.h"
+
 #include <gtest/gtest.h>
 #include <vorbis/vorbisfile.h>
 
@@ -80,12 +82,6 @@ std::vector<std::string> WavPaths() {
     for (const VoiceFolder& folder : Voices)
         for (int line = 0; line < folder.lines; line++) paths.push_back(VoicePath(folder, line));
     return paths;
-}
-
-bool Exists(const std::string& path) {
-    FILE* f = fopen(path.c_str(), "rb");
-    if (f) fclose(f);
-    return f != nullptr;
 }
 
 // ---- WAV ------------------------------------------------------------------------------------
@@ -198,10 +194,10 @@ float LargestStep(const std::vector<float>& samples) {
 TEST(SoundFiles, EveryFileTheGameNamesExists) {
     std::vector<std::string> missing;
     for (const std::string& path : WavPaths())
-        if (!Exists(path)) missing.push_back(path);
+        if (!FileExists(path)) missing.push_back(path);
     for (const Piece& piece : MusicPieces()) {
         std::string path = "dat/music/" + piece.name + ".ogg";
-        if (!Exists(path)) missing.push_back(path);
+        if (!FileExists(path)) missing.push_back(path);
     }
     std::string list;
     for (const std::string& path : missing) list += " " + path;

@@ -1,4 +1,5 @@
 // Text: CP932 conversion, drawing into the back buffer, the rendered-string cache, debug lines.
+#include "file_fixture.h"
 #include "platform/platform.h"
 #include "platform/text_internal.h"
 
@@ -373,13 +374,9 @@ class FontFolderTest : public ::testing::Test {
   protected:
     void UseOnlyFolder(const std::string& folder) {
         const std::string config = ::testing::TempDir() + "tessivane-fonts.conf";
-        FILE* file = fopen(config.c_str(), "w");
-        ASSERT_NE(file, nullptr);
-        fprintf(file,
-                "<?xml version=\"1.0\"?>\n<fontconfig><dir>%s</dir><cachedir>%s</cachedir>"
-                "</fontconfig>\n",
-                folder.c_str(), ::testing::TempDir().c_str());
-        fclose(file);
+        WriteFixtureFile(config, "<?xml version=\"1.0\"?>\n<fontconfig><dir>" + folder +
+                                     "</dir><cachedir>" + ::testing::TempDir() +
+                                     "</cachedir></fontconfig>\n");
         setenv("FONTCONFIG_FILE", config.c_str(), 1);
     }
     void TearDown() override {

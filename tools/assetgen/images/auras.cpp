@@ -60,14 +60,10 @@ void PaintBossAura(cairo_t* cr, const ImageSpec* spec) {
         break;
     case 3:
         StarPath(cr, c, c, 12, c - 2, c * 0.55, 0);
-        cairo_pattern_t* p;
-        p = cairo_pattern_create_radial(c, c, 0, c, c, c);
-        AddStop(p, 0, Hex(0xFFFFFF, 0.9));
-        AddStop(p, 0.6, Hex(0xFFFFFF, 0.5));
-        AddStop(p, 1, Hex(0xFFFFFF, 0));
-        cairo_set_source(cr, p);
+        SetGradientSource(
+            cr, cairo_pattern_create_radial(c, c, 0, c, c, c),
+            {{0, Hex(0xFFFFFF, 0.9)}, {0.6, Hex(0xFFFFFF, 0.5)}, {1, Hex(0xFFFFFF, 0)}});
         cairo_fill(cr);
-        cairo_pattern_destroy(p);
         break;
     default:
         Glow(cr, c, c, c * 0.9, Hex(0xFFE080, 0.6));

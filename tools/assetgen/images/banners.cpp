@@ -12,12 +12,8 @@ static const Rgba PanelGold = Hex(0xE0B858);
 static void GoldRimmedPanel(cairo_t* cr, double x, double y, double w, double h, double inset,
                             double radius, Rgba top, Rgba bottom) {
     RoundedRectPath(cr, x + inset, y + inset, w - 2 * inset, h - 2 * inset, radius);
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, y, 0, y + h);
-    AddStop(p, 0, top);
-    AddStop(p, 1, bottom);
-    cairo_set_source(cr, p);
+    SetGradientSource(cr, cairo_pattern_create_linear(0, y, 0, y + h), {{0, top}, {1, bottom}});
     cairo_fill_preserve(cr);
-    cairo_pattern_destroy(p);
     SetColour(cr, PanelGold);
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
@@ -77,15 +73,13 @@ void PaintHelpPanel(cairo_t* cr, const ImageSpec* spec) {
 // Shown over the dimmed screen after a stage: the stage-clear banner.
 void PaintClearBanner(cairo_t* cr, const ImageSpec* spec) {
     double w = spec->width, h = spec->height;
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, w, 0);
-    AddStop(p, 0, Hex(0x8A1020, 0));
-    AddStop(p, 0.12, Hex(0x8A1020, 0.85));
-    AddStop(p, 0.88, Hex(0x8A1020, 0.85));
-    AddStop(p, 1, Hex(0x8A1020, 0));
-    cairo_set_source(cr, p);
+    SetGradientSource(cr, cairo_pattern_create_linear(0, 0, w, 0),
+                      {{0, Hex(0x8A1020, 0)},
+                       {0.12, Hex(0x8A1020, 0.85)},
+                       {0.88, Hex(0x8A1020, 0.85)},
+                       {1, Hex(0x8A1020, 0)}});
     cairo_rectangle(cr, 0, 18, w, h - 36);
     cairo_fill(cr);
-    cairo_pattern_destroy(p);
     for (int k = 0; k < 2; k++) {
         cairo_move_to(cr, 20, k ? h - 18 : 18);
         cairo_line_to(cr, w - 20, k ? h - 18 : 18);
@@ -170,13 +164,10 @@ void PaintStagePlate(cairo_t* cr, const ImageSpec* spec) {
     const StageName* name = &StageNames[spec->variant];
     double w = spec->width, h = spec->height;
     RoundedRectPath(cr, 8, 10, w - 16, h - 20, 3);
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, w, 0);
-    AddStop(p, 0, Hex(0xE8DCC0, 0.92));
-    AddStop(p, 0.5, Hex(0xFAF2E0, 0.92));
-    AddStop(p, 1, Hex(0xE8DCC0, 0.92));
-    cairo_set_source(cr, p);
+    SetGradientSource(
+        cr, cairo_pattern_create_linear(0, 0, w, 0),
+        {{0, Hex(0xE8DCC0, 0.92)}, {0.5, Hex(0xFAF2E0, 0.92)}, {1, Hex(0xE8DCC0, 0.92)}});
     cairo_fill_preserve(cr);
-    cairo_pattern_destroy(p);
     SetColour(cr, Hex(0x5A3A20));
     cairo_set_line_width(cr, 1.5);
     cairo_stroke(cr);

@@ -95,12 +95,10 @@ void PaintRobe(cairo_t* cr, const ImageSpec* spec) {
             cairo_curve_to(cr, cx + side * spread * 0.5, h * 0.7, cx + side * 30, h * 0.4, cx,
                            h * 0.35 + layer * 10);
             cairo_close_path(cr);
-            cairo_pattern_t* p = cairo_pattern_create_linear(cx, 0, cx + side * spread, h);
-            AddStop(p, 0, WithAlpha(Lighter(cloth, 0.5), 0.35));
-            AddStop(p, 1, WithAlpha(cloth, 0.7));
-            cairo_set_source(cr, p);
+            SetGradientSource(
+                cr, cairo_pattern_create_linear(cx, 0, cx + side * spread, h),
+                {{0, WithAlpha(Lighter(cloth, 0.5), 0.35)}, {1, WithAlpha(cloth, 0.7)}});
             cairo_fill_preserve(cr);
-            cairo_pattern_destroy(p);
             SetColour(cr, WithAlpha(edge, 0.85));
             cairo_set_line_width(cr, 2.5);
             cairo_stroke(cr);

@@ -48,14 +48,10 @@ static void ShadePath(cairo_t* cr, const BulletColours* c, double cx, double cy,
     cairo_set_line_width(cr, line * 2.2);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_stroke_preserve(cr);
-    cairo_pattern_t* p = cairo_pattern_create_radial(cx, cy, 0, cx, cy, r);
-    AddStop(p, 0, c->core);
-    AddStop(p, 0.3, Mix(c->core, c->body, 0.35));
-    AddStop(p, 0.62, c->body);
-    AddStop(p, 1, c->edge);
-    cairo_set_source(cr, p);
+    SetGradientSource(
+        cr, cairo_pattern_create_radial(cx, cy, 0, cx, cy, r),
+        {{0, c->core}, {0.3, Mix(c->core, c->body, 0.35)}, {0.62, c->body}, {1, c->edge}});
     cairo_fill_preserve(cr);
-    cairo_pattern_destroy(p);
     SetColour(cr, WithAlpha(c->rim, 0.9));
     cairo_set_line_width(cr, line * 0.8);
     cairo_stroke(cr);
@@ -202,18 +198,16 @@ static void GreatOrb(cairo_t* cr, const BulletColours* c, double w, double h) {
     double cx = w / 2, cy = h / 2;
     Glow(cr, cx, cy, 20, WithAlpha(c->body, 0.6));
     cairo_arc(cr, cx, cy, 15, 0, 2 * M_PI);
-    cairo_pattern_t* p = cairo_pattern_create_radial(cx, cy, 0, cx, cy, 15);
-    AddStop(p, 0, c->core);
-    AddStop(p, 0.22, Mix(c->core, c->body, 0.6));
-    AddStop(p, 0.5, Darker(c->body, 0.55));
-    AddStop(p, 0.8, c->body);
-    AddStop(p, 1, c->rim);
     SetColour(cr, c->outline);
     cairo_set_line_width(cr, 2.4);
     cairo_stroke_preserve(cr);
-    cairo_set_source(cr, p);
+    SetGradientSource(cr, cairo_pattern_create_radial(cx, cy, 0, cx, cy, 15),
+                      {{0, c->core},
+                       {0.22, Mix(c->core, c->body, 0.6)},
+                       {0.5, Darker(c->body, 0.55)},
+                       {0.8, c->body},
+                       {1, c->rim}});
     cairo_fill(cr);
-    cairo_pattern_destroy(p);
     cairo_arc(cr, cx, cy, 13.5, 0, 2 * M_PI);
     SetColour(cr, c->rim);
     cairo_set_line_width(cr, 1.6);
@@ -241,17 +235,15 @@ static void Flame(cairo_t* cr, const BulletColours* c, double w, double h) {
 static void Bubble(cairo_t* cr, const BulletColours* c, double w, double h) {
     double cx = w / 2, cy = h / 2, r = 18.5;
     cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
-    cairo_pattern_t* p = cairo_pattern_create_radial(cx, cy, 0, cx, cy, r);
-    AddStop(p, 0, WithAlpha(c->body, 0.15));
-    AddStop(p, 0.7, WithAlpha(c->body, 0.35));
-    AddStop(p, 0.92, WithAlpha(c->rim, 0.85));
-    AddStop(p, 1, c->body);
     SetColour(cr, c->outline);
     cairo_set_line_width(cr, 2.2);
     cairo_stroke_preserve(cr);
-    cairo_set_source(cr, p);
+    SetGradientSource(cr, cairo_pattern_create_radial(cx, cy, 0, cx, cy, r),
+                      {{0, WithAlpha(c->body, 0.15)},
+                       {0.7, WithAlpha(c->body, 0.35)},
+                       {0.92, WithAlpha(c->rim, 0.85)},
+                       {1, c->body}});
     cairo_fill(cr);
-    cairo_pattern_destroy(p);
     cairo_arc(cr, cx, cy, r - 1, 0, 2 * M_PI);
     SetColour(cr, c->rim);
     cairo_set_line_width(cr, 1.4);
@@ -308,13 +300,9 @@ static void Knife(cairo_t* cr, const BulletColours* c, double w, double h) {
     SetColour(cr, c->outline);
     cairo_set_line_width(cr, 2);
     cairo_stroke_preserve(cr);
-    cairo_pattern_t* p = cairo_pattern_create_linear(cx - 3.5, 0, cx + 5, 0);
-    AddStop(p, 0, c->body);
-    AddStop(p, 0.45, c->core);
-    AddStop(p, 1, Lighter(c->body, 0.2));
-    cairo_set_source(cr, p);
+    SetGradientSource(cr, cairo_pattern_create_linear(cx - 3.5, 0, cx + 5, 0),
+                      {{0, c->body}, {0.45, c->core}, {1, Lighter(c->body, 0.2)}});
     cairo_fill(cr);
-    cairo_pattern_destroy(p);
     RoundedRectPath(cr, cx - 6.5, 19.5, 13, 3, 1.2);
     FillAndOutline(cr, c->rim, c->outline, 1);
 }
@@ -441,27 +429,20 @@ static void Needle(cairo_t* cr, const BulletColours* c, double w, double h) {
     SetColour(cr, c->outline);
     cairo_set_line_width(cr, 1.4);
     cairo_stroke_preserve(cr);
-    cairo_pattern_t* p = cairo_pattern_create_linear(cx - w / 2, 0, cx + w / 2, 0);
-    AddStop(p, 0, c->edge);
-    AddStop(p, 0.3, c->body);
-    AddStop(p, 0.5, c->core);
-    AddStop(p, 0.7, c->body);
-    AddStop(p, 1, c->edge);
-    cairo_set_source(cr, p);
+    SetGradientSource(cr, cairo_pattern_create_linear(cx - w / 2, 0, cx + w / 2, 0),
+                      {{0, c->edge}, {0.3, c->body}, {0.5, c->core}, {0.7, c->body}, {1, c->edge}});
     cairo_fill(cr);
-    cairo_pattern_destroy(p);
 }
 
 // A thin beam that never hurts: soft sides and faded ends.
 static void Laser(cairo_t* cr, const BulletColours* c, double w, double h) {
-    const GradientStop across[5] = {{0, WithAlpha(c->body, 0)},
-                                    {0.3, WithAlpha(c->body, 0.75)},
-                                    {0.5, c->core},
-                                    {0.7, WithAlpha(c->body, 0.75)},
-                                    {1, WithAlpha(c->body, 0)}};
-    const GradientStop down[4] = {
-        {0, Hex(0, 0)}, {0.1, Hex(0, 1)}, {0.9, Hex(0, 1)}, {1, Hex(0, 0)}};
-    CrossGradient(cr, w, h, across, 5, down, 4);
+    CrossGradient(cr, w, h,
+                  {{0, WithAlpha(c->body, 0)},
+                   {0.3, WithAlpha(c->body, 0.75)},
+                   {0.5, c->core},
+                   {0.7, WithAlpha(c->body, 0.75)},
+                   {1, WithAlpha(c->body, 0)}},
+                  {{0, Hex(0, 0)}, {0.1, Hex(0, 1)}, {0.9, Hex(0, 1)}, {1, Hex(0, 0)}});
 }
 
 static void Spark(cairo_t* cr, const BulletColours* c, double w, double h) {

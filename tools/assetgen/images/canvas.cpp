@@ -29,8 +29,17 @@ void SetColour(cairo_t* cr, Rgba colour) {
     cairo_set_source_rgba(cr, colour.r, colour.g, colour.b, colour.a);
 }
 
-void AddStop(cairo_pattern_t* pattern, double offset, Rgba colour) {
-    cairo_pattern_add_color_stop_rgba(pattern, offset, colour.r, colour.g, colour.b, colour.a);
+void AddStops(cairo_pattern_t* gradient, GradientStops stops) {
+    for (const GradientStop& stop : stops) {
+        const Rgba& c = stop.colour;
+        cairo_pattern_add_color_stop_rgba(gradient, stop.offset, c.r, c.g, c.b, c.a);
+    }
+}
+
+void SetGradientSource(cairo_t* cr, cairo_pattern_t* gradient, GradientStops stops) {
+    AddStops(gradient, stops);
+    cairo_set_source(cr, gradient);
+    cairo_pattern_destroy(gradient);
 }
 
 void SeedRandom(Random* random, const char* text, uint32_t salt) {
@@ -234,30 +243,17 @@ void FillAndOutline(cairo_t* cr, Rgba fill, Rgba outline, double width) {
 }
 
 void Glow(cairo_t* cr, double cx, double cy, double r, Rgba colour) {
-    cairo_pattern_t* p = cairo_pattern_create_radial(cx, cy, 0, cx, cy, r);
-    AddStop(p, 0, colour);
-    AddStop(p, 0.35, WithAlpha(colour, colour.a * 0.55));
-    AddStop(p, 1, WithAlpha(colour, 0));
-    cairo_set_source(cr, p);
+    SetGradientSource(
+        cr, cairo_pattern_create_radial(cx, cy, 0, cx, cy, r),
+        {{0, colour}, {0.35, WithAlpha(colour, colour.a * 0.55)}, {1, WithAlpha(colour, 0)}});
     cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
     cairo_fill(cr);
-    cairo_pattern_destroy(p);
 }
 
-void VerticalGradient(cairo_t* cr, double x, double y, double w, double h, Rgba top, Rgba bottom) {
-    const double offsets[2] = {0, 1};
-    const Rgba colours[2] = {top, bottom};
-    GradientStops(cr, x, y, w, h, offsets, colours, 2);
-}
-
-void GradientStops(cairo_t* cr, double x, double y, double w, double h, const double* offsets,
-                   const Rgba* colours, int count) {
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, y, 0, y + h);
-    for (int i = 0; i < count; i++) AddStop(p, offsets[i], colours[i]);
-    cairo_set_source(cr, p);
+void VerticalGradient(cairo_t* cr, double x, double y, double w, double h, GradientStops stops) {
+    SetGradientSource(cr, cairo_pattern_create_linear(0, y, 0, y + h), stops);
     cairo_rectangle(cr, x, y, w, h);
     cairo_fill(cr);
-    cairo_pattern_destroy(p);
 }
 
 void ClearCanvas(cairo_t* cr) {
@@ -279,20 +275,16 @@ uint32_t PackPixel(Rgba colour) {
            ToByte(colour.b * a);
 }
 
-void CrossGradient(cairo_t* cr, double w, double h, const GradientStop* across, int acrossCount,
-                   const GradientStop* down, int downCount) {
+void CrossGradient(cairo_t* cr, double w, double h, GradientStops across, GradientStops down) {
     cairo_save(cr);
     cairo_rectangle(cr, 0, 0, w, h);
     cairo_clip(cr);
     cairo_push_group(cr);
-    cairo_pattern_t* colours = cairo_pattern_create_linear(0, 0, w, 0);
-    for (int i = 0; i < acrossCount; i++) AddStop(colours, across[i].offset, across[i].colour);
-    cairo_set_source(cr, colours);
+    SetGradientSource(cr, cairo_pattern_create_linear(0, 0, w, 0), across);
     cairo_paint(cr);
-    cairo_pattern_destroy(colours);
     cairo_pop_group_to_source(cr);
     cairo_pattern_t* fade = cairo_pattern_create_linear(0, 0, 0, h);
-    for (int i = 0; i < downCount; i++) AddStop(fade, down[i].offset, down[i].colour);
+    AddStops(fade, down);
     cairo_mask(cr, fade);
     cairo_pattern_destroy(fade);
     cairo_restore(cr);

@@ -4,6 +4,7 @@
 #include <cairo.h>
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 
 struct ImageSpec;
 
@@ -18,7 +19,17 @@ Rgba WithAlpha(Rgba colour, double alpha);
 Rgba Lighter(Rgba colour, double t);
 Rgba Darker(Rgba colour, double t);
 void SetColour(cairo_t* cr, Rgba colour);
-void AddStop(cairo_pattern_t* pattern, double offset, Rgba colour);
+
+struct GradientStop {
+    double offset;
+    Rgba colour;
+};
+using GradientStops = std::initializer_list<GradientStop>;
+// Adds the stops, in order, to a linear or radial pattern.
+void AddStops(cairo_pattern_t* gradient, GradientStops stops);
+// Makes a new linear or radial pattern, with these stops, the source of cr; cr holds the only
+// reference from then on, so the caller never destroys it.
+void SetGradientSource(cairo_t* cr, cairo_pattern_t* gradient, GradientStops stops);
 
 // A small xorshift generator; every picture seeds its own from its name so the output never
 // depends on drawing order or threads.
@@ -63,11 +74,8 @@ void SnowCrystalPath(cairo_t* cr, double cx, double cy, double r, double turn);
 void FillAndOutline(cairo_t* cr, Rgba fill, Rgba outline, double width);
 // A soft radial light: colour at the centre fading to nothing at radius r.
 void Glow(cairo_t* cr, double cx, double cy, double r, Rgba colour);
-// A filled vertical gradient over a rectangle.
-void VerticalGradient(cairo_t* cr, double x, double y, double w, double h, Rgba top, Rgba bottom);
-// Sky-like gradient with several stops (offsets 0..1 top to bottom).
-void GradientStops(cairo_t* cr, double x, double y, double w, double h, const double* offsets,
-                   const Rgba* colours, int count);
+// Fills a rectangle with a gradient running top to bottom through the stops.
+void VerticalGradient(cairo_t* cr, double x, double y, double w, double h, GradientStops stops);
 // Fills the whole surface of cr with transparency.
 void ClearCanvas(cairo_t* cr);
 
@@ -88,11 +96,6 @@ template <typename Shade> void ShadeEachPixel(cairo_surface_t* surface, Shade sh
     cairo_surface_mark_dirty(surface);
 }
 
-struct GradientStop {
-    double offset;
-    Rgba colour;
-};
 // Fills the rectangle (0, 0, w, h) with colours running left to right through `across`,
 // faded top to bottom by the alphas of `down` (their colours are ignored).
-void CrossGradient(cairo_t* cr, double w, double h, const GradientStop* across, int acrossCount,
-                   const GradientStop* down, int downCount);
+void CrossGradient(cairo_t* cr, double w, double h, GradientStops across, GradientStops down);

@@ -9,9 +9,8 @@
 static void Floor(cairo_t* cr, double w, double h, Random* random) {
     // Stone slabs of a path with fallen petals; the floor strips are mirrored, so the texture
     // only has to meet itself top to bottom.
-    const double offsets[3] = {0, 0.5, 1};
-    const Rgba colours[3] = {Hex(0x6A5A78), Hex(0x8A7A98), Hex(0x6A5A78)};
-    GradientStops(cr, 0, 0, w, h, offsets, colours, 3);
+    VerticalGradient(cr, 0, 0, w, h,
+                     {{0, Hex(0x6A5A78)}, {0.5, Hex(0x8A7A98)}, {1, Hex(0x6A5A78)}});
     for (int row = 0; row < 4; row++)
         for (int col = 0; col < 4; col++) {
             double x = col * w / 4 + (row % 2 ? w / 8 : 0), y = row * h / 4;
@@ -83,7 +82,6 @@ void PaintCorridorTexture(cairo_t* cr, const ImageSpec* spec) {
 
 // Night sky strip: deep blue above, violet haze at the horizon.
 void PaintCorridorSky(cairo_t* cr, const ImageSpec* spec) {
-    const double offsets[3] = {0, 0.6, 1};
-    const Rgba colours[3] = {Hex(0x0A0A2A), Hex(0x2A1A5A), Hex(0x7A4A8A)};
-    GradientStops(cr, 0, 0, spec->width, spec->height, offsets, colours, 3);
+    VerticalGradient(cr, 0, 0, spec->width, spec->height,
+                     {{0, Hex(0x0A0A2A)}, {0.6, Hex(0x2A1A5A)}, {1, Hex(0x7A4A8A)}});
 }

@@ -150,12 +150,9 @@ static void Claw(cairo_t* cr, const DragonLook* look, double x, double y, int si
 static void Pearl(cairo_t* cr, const DragonLook* look) {
     Glow(cr, 0, 14, 14, WithAlpha(look->eye, 0.8));
     cairo_arc(cr, 0, 14, 6, 0, 2 * M_PI);
-    cairo_pattern_t* p = cairo_pattern_create_radial(-2, 12, 0, 0, 14, 6);
-    AddStop(p, 0, Hex(0xFFFFFF));
-    AddStop(p, 1, Lighter(look->eye, 0.2));
-    cairo_set_source(cr, p);
+    SetGradientSource(cr, cairo_pattern_create_radial(-2, 12, 0, 0, 14, 6),
+                      {{0, Hex(0xFFFFFF)}, {1, Lighter(look->eye, 0.2)}});
     cairo_fill_preserve(cr);
-    cairo_pattern_destroy(p);
     Ink(cr, 0.8);
 }
 
@@ -213,13 +210,10 @@ static void Head(cairo_t* cr, const DragonLook* look, bool open) {
     cairo_curve_to(cr, 3, 12, -3, 12, -5.5, open ? 6 : 10);
     cairo_curve_to(cr, -7, 4, -10, 0, -9, -6);
     cairo_close_path(cr);
-    cairo_pattern_t* p = cairo_pattern_create_radial(-2, -5, 0, 0, 0, 12);
-    AddStop(p, 0, Lighter(look->scales, 0.3));
-    AddStop(p, 0.7, look->scales);
-    AddStop(p, 1, look->scalesShade);
-    cairo_set_source(cr, p);
+    SetGradientSource(
+        cr, cairo_pattern_create_radial(-2, -5, 0, 0, 0, 12),
+        {{0, Lighter(look->scales, 0.3)}, {0.7, look->scales}, {1, look->scalesShade}});
     cairo_fill_preserve(cr);
-    cairo_pattern_destroy(p);
     Ink(cr, 1);
     // Brow ridges and nostrils.
     for (int side = -1; side <= 1; side += 2) {

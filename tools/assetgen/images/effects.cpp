@@ -9,12 +9,9 @@
 void PaintFallingPetal(cairo_t* cr, const ImageSpec* spec) {
     double w = spec->width, h = spec->height;
     PetalPath(cr, w / 2, h - 6, w * 0.78, h - 12, 0);
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, h, 0, 0);
-    AddStop(p, 0, Hex(0xFFF4F8));
-    AddStop(p, 1, Hex(0xF8A8C8));
-    cairo_set_source(cr, p);
+    SetGradientSource(cr, cairo_pattern_create_linear(0, h, 0, 0),
+                      {{0, Hex(0xFFF4F8)}, {1, Hex(0xF8A8C8)}});
     cairo_fill_preserve(cr);
-    cairo_pattern_destroy(p);
     SetColour(cr, Hex(0xD86A98, 0.8));
     cairo_set_line_width(cr, 1.2);
     cairo_stroke(cr);
@@ -49,13 +46,9 @@ void PaintLeafSheet(cairo_t* cr, const ImageSpec* spec) {
         cairo_set_line_width(cr, 3);
         cairo_stroke(cr);
         MapleLeafPath(cr, cx, cy, r, 0);
-        cairo_pattern_t* p = cairo_pattern_create_radial(cx - r * 0.3, cy - r * 0.3, 0, cx, cy, r);
-        AddStop(p, 0, Lighter(colour, 0.35));
-        AddStop(p, 0.7, colour);
-        AddStop(p, 1, Darker(colour, 0.3));
-        cairo_set_source(cr, p);
+        SetGradientSource(cr, cairo_pattern_create_radial(cx - r * 0.3, cy - r * 0.3, 0, cx, cy, r),
+                          {{0, Lighter(colour, 0.35)}, {0.7, colour}, {1, Darker(colour, 0.3)}});
         cairo_fill_preserve(cr);
-        cairo_pattern_destroy(p);
         SetColour(cr, Darker(colour, 0.55));
         cairo_set_line_width(cr, 1.6);
         cairo_stroke(cr);
@@ -196,12 +189,9 @@ void PaintOmenSheet(cairo_t* cr, const ImageSpec* spec) {
         cairo_move_to(cr, 0, -40 + t * 12);
         cairo_curve_to(cr, 14, -20, 16, 0, 0, 10);
         cairo_curve_to(cr, -16, 0, -14, -20, 0, -40 + t * 12);
-        cairo_pattern_t* p = cairo_pattern_create_linear(0, -40, 0, 10);
-        AddStop(p, 0, Hex(0xFFFFFF, 0.2 + 0.5 * (1 - t)));
-        AddStop(p, 1, Hex(0x8AD0FF, 0.9));
-        cairo_set_source(cr, p);
+        SetGradientSource(cr, cairo_pattern_create_linear(0, -40, 0, 10),
+                          {{0, Hex(0xFFFFFF, 0.2 + 0.5 * (1 - t))}, {1, Hex(0x8AD0FF, 0.9)}});
         cairo_fill(cr);
-        cairo_pattern_destroy(p);
         cairo_restore(cr);
         if (frame > 0) {
             double a = t;
@@ -220,15 +210,13 @@ void PaintOmenSheet(cairo_t* cr, const ImageSpec* spec) {
 void PaintBombTitle(cairo_t* cr, const ImageSpec* spec) {
     double w = spec->width, h = spec->height;
     if (spec->variant == 0) {
-        cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, w, 0);
-        AddStop(p, 0, Hex(0x801020, 0));
-        AddStop(p, 0.15, Hex(0x801020, 0.8));
-        AddStop(p, 0.85, Hex(0x801020, 0.8));
-        AddStop(p, 1, Hex(0x801020, 0));
-        cairo_set_source(cr, p);
+        SetGradientSource(cr, cairo_pattern_create_linear(0, 0, w, 0),
+                          {{0, Hex(0x801020, 0)},
+                           {0.15, Hex(0x801020, 0.8)},
+                           {0.85, Hex(0x801020, 0.8)},
+                           {1, Hex(0x801020, 0)}});
         cairo_rectangle(cr, 0, 8, w, h - 16);
         cairo_fill(cr);
-        cairo_pattern_destroy(p);
         TextStyle style = OutlinedText(28, Hex(0xFFFFFF), Hex(0x400810), 2.5);
         style.bold = true;
         DrawTextCentred(cr, "紅葉符「千枚落とし」", w / 2, h / 2, &style);

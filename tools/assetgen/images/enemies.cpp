@@ -9,12 +9,9 @@
 #include <cmath>
 
 static void RadialFill(cairo_t* cr, double cx, double cy, double r, Rgba inner, Rgba outer) {
-    cairo_pattern_t* p = cairo_pattern_create_radial(cx - r * 0.3, cy - r * 0.3, 0, cx, cy, r);
-    AddStop(p, 0, inner);
-    AddStop(p, 1, outer);
-    cairo_set_source(cr, p);
+    SetGradientSource(cr, cairo_pattern_create_radial(cx - r * 0.3, cy - r * 0.3, 0, cx, cy, r),
+                      {{0, inner}, {1, outer}});
     cairo_fill_preserve(cr);
-    cairo_pattern_destroy(p);
 }
 
 // Two dark eyes looking the way the enemy faces (-1 left, 0 front, 1 right).
@@ -106,12 +103,9 @@ static void Crow(cairo_t* cr, int facing, int step) {
         cairo_curve_to(cr, 14, 8, 10, 6, 6, 4);
         cairo_close_path(cr);
         cairo_restore(cr);
-        cairo_pattern_t* p = cairo_pattern_create_linear(0, -20, 0, 16);
-        AddStop(p, 0, Hex(0x4A4A6A));
-        AddStop(p, 1, Hex(0x14141E));
-        cairo_set_source(cr, p);
+        SetGradientSource(cr, cairo_pattern_create_linear(0, -20, 0, 16),
+                          {{0, Hex(0x4A4A6A)}, {1, Hex(0x14141E)}});
         cairo_fill_preserve(cr);
-        cairo_pattern_destroy(p);
         Ink(cr, 1);
     }
     // Body: red jacket and dark skirt.
@@ -248,8 +242,8 @@ void PaintGaugeFrame(cairo_t* cr, const ImageSpec* spec) {
 void PaintGaugeSlice(cairo_t* cr, const ImageSpec* spec) {
     static const uint32_t Light[3] = {0xB8FF8A, 0xFFB0A0, 0xFFF2A0};
     static const uint32_t Dark[3] = {0x2A9A3A, 0xD0283A, 0xD08A10};
-    const double offsets[3] = {0, 0.4, 1};
-    const Rgba colours[3] = {Hex(Light[spec->variant]), Lighter(Hex(Dark[spec->variant]), 0.2),
-                             Hex(Dark[spec->variant])};
-    GradientStops(cr, 0, 0, spec->width, spec->height, offsets, colours, 3);
+    VerticalGradient(cr, 0, 0, spec->width, spec->height,
+                     {{0, Hex(Light[spec->variant])},
+                      {0.4, Lighter(Hex(Dark[spec->variant]), 0.2)},
+                      {1, Hex(Dark[spec->variant])}});
 }

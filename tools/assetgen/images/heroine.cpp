@@ -28,13 +28,9 @@ void Ink(cairo_t* cr, double width) {
 
 // Fill the path with a left-to-right shade (light side left) and ink it.
 static void ShadedInk(cairo_t* cr, Rgba light, Rgba dark, double x0, double x1, double width) {
-    cairo_pattern_t* p = cairo_pattern_create_linear(x0, 0, x1, 0);
-    AddStop(p, 0, light);
-    AddStop(p, 0.55, light);
-    AddStop(p, 1, dark);
-    cairo_set_source(cr, p);
+    SetGradientSource(cr, cairo_pattern_create_linear(x0, 0, x1, 0),
+                      {{0, light}, {0.55, light}, {1, dark}});
     cairo_fill_preserve(cr);
-    cairo_pattern_destroy(p);
     Ink(cr, width);
 }
 
@@ -49,12 +45,9 @@ static void Wing(cairo_t* cr, int side, double flap) {
         cairo_curve_to(cr, bx + side * 6, by - 10, tx - side * 4, ty - 2, tx, ty);
         cairo_curve_to(cr, tx - side * 2, ty + 6, bx + side * 10, by + 8, bx, by + 2);
         cairo_close_path(cr);
-        cairo_pattern_t* p = cairo_pattern_create_linear(bx, by, tx, ty);
-        AddStop(p, 0, Hex(0xFFFFFF, 0.9));
-        AddStop(p, 1, Hex(0x9FE8FF, 0.55));
-        cairo_set_source(cr, p);
+        SetGradientSource(cr, cairo_pattern_create_linear(bx, by, tx, ty),
+                          {{0, Hex(0xFFFFFF, 0.9)}, {1, Hex(0x9FE8FF, 0.55)}});
         cairo_fill_preserve(cr);
-        cairo_pattern_destroy(p);
         SetColour(cr, Hex(0x3C6A9A, 0.7));
         cairo_set_line_width(cr, 0.7);
         cairo_stroke(cr);

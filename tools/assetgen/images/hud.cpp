@@ -34,12 +34,9 @@ static void HempLeafPattern(cairo_t* cr, double w, double h, double size, Rgba c
 // The whole frame as it would look on screen, field left empty.
 static void PaintFrameScreen(cairo_t* cr) {
     cairo_rectangle(cr, 0, 0, 640, 480);
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 640, 480);
-    AddStop(p, 0, Hex(0x1C1838));
-    AddStop(p, 1, Hex(0x2A1A3A));
-    cairo_set_source(cr, p);
+    SetGradientSource(cr, cairo_pattern_create_linear(0, 0, 640, 480),
+                      {{0, Hex(0x1C1838)}, {1, Hex(0x2A1A3A)}});
     cairo_fill(cr);
-    cairo_pattern_destroy(p);
     HempLeafPattern(cr, 640, 480, 22, Hex(0x4A3A6A, 0.55));
     // The score panel's board.
     RoundedRectPath(cr, 424, 10, 208, 172, 8);
@@ -153,21 +150,18 @@ void PaintBorderLine(cairo_t* cr, const ImageSpec* spec) {
 void PaintLifeStar(cairo_t* cr, const ImageSpec* spec) {
     double c = spec->width / 2.0;
     StarPath(cr, c, c + 0.5, 5, c - 0.5, c * 0.42, 0);
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, spec->height);
-    AddStop(p, 0, Hex(0xFFB0C8));
-    AddStop(p, 1, Hex(0xE0204A));
     SetColour(cr, Hex(0xFFFFFF));
     cairo_set_line_width(cr, 1.6);
     cairo_stroke_preserve(cr);
-    cairo_set_source(cr, p);
+    SetGradientSource(cr, cairo_pattern_create_linear(0, 0, 0, spec->height),
+                      {{0, Hex(0xFFB0C8)}, {1, Hex(0xE0204A)}});
     cairo_fill(cr);
-    cairo_pattern_destroy(p);
 }
 
 // The stage progress rail: a groove with a notch every fifty pixels.
 void PaintProgressMeter(cairo_t* cr, const ImageSpec* spec) {
     double w = spec->width, h = spec->height;
-    VerticalGradient(cr, 0, 0, w, h, Hex(0xF0C060), Hex(0x6A3A8A));
+    VerticalGradient(cr, 0, 0, w, h, {{0, Hex(0xF0C060)}, {1, Hex(0x6A3A8A)}});
     for (double y = 0; y < h; y += 50) {
         cairo_rectangle(cr, 0, y, w, 2);
         SetColour(cr, Hex(0x1A0C20));

@@ -7,15 +7,14 @@
 
 #include <cmath>
 
-// The current path filled by the pattern (which this frees) inside a white halo, then edged.
-static void HaloedFill(cairo_t* cr, cairo_pattern_t* fill, double haloWidth, Rgba edge,
-                       double edgeWidth) {
+// The current path filled by a new gradient with these stops inside a white halo, then edged.
+static void HaloedFill(cairo_t* cr, cairo_pattern_t* gradient, GradientStops stops,
+                       double haloWidth, Rgba edge, double edgeWidth) {
     SetColour(cr, Hex(0xFFFFFF));
     cairo_set_line_width(cr, haloWidth);
     cairo_stroke_preserve(cr);
-    cairo_set_source(cr, fill);
+    SetGradientSource(cr, gradient, stops);
     cairo_fill_preserve(cr);
-    cairo_pattern_destroy(fill);
     SetColour(cr, edge);
     cairo_set_line_width(cr, edgeWidth);
     cairo_stroke(cr);
@@ -23,10 +22,9 @@ static void HaloedFill(cairo_t* cr, cairo_pattern_t* fill, double haloWidth, Rgb
 
 static void Tag(cairo_t* cr, double c, Rgba colour, const char* mark, double size) {
     RoundedRectPath(cr, c - size / 2, c - size / 2, size, size, size * 0.18);
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, c - size / 2, 0, c + size / 2);
-    AddStop(p, 0, Lighter(colour, 0.35));
-    AddStop(p, 1, Darker(colour, 0.25));
-    HaloedFill(cr, p, 3.4, Darker(colour, 0.5), 1.2);
+    HaloedFill(cr, cairo_pattern_create_linear(0, c - size / 2, 0, c + size / 2),
+               {{0, Lighter(colour, 0.35)}, {1, Darker(colour, 0.25)}}, 3.4, Darker(colour, 0.5),
+               1.2);
     TextStyle style = OutlinedText(size * 0.72, Hex(0xFFFFFF), Darker(colour, 0.55), 1.4);
     style.bold = true;
     DrawTextCentred(cr, mark, c, c, &style);
@@ -34,11 +32,9 @@ static void Tag(cairo_t* cr, double c, Rgba colour, const char* mark, double siz
 
 static void OvalCoin(cairo_t* cr, double c) {
     EllipsePath(cr, c, c, 10, 15);
-    cairo_pattern_t* p = cairo_pattern_create_linear(c - 10, 0, c + 10, 0);
-    AddStop(p, 0, Hex(0xFFF0A0));
-    AddStop(p, 0.5, Hex(0xF0C040));
-    AddStop(p, 1, Hex(0xB07A10));
-    HaloedFill(cr, p, 3.2, Hex(0x6A4008), 1.1);
+    HaloedFill(cr, cairo_pattern_create_linear(c - 10, 0, c + 10, 0),
+               {{0, Hex(0xFFF0A0)}, {0.5, Hex(0xF0C040)}, {1, Hex(0xB07A10)}}, 3.2, Hex(0x6A4008),
+               1.1);
     for (int k = -2; k <= 2; k++) {
         cairo_move_to(cr, c - 6, c + k * 4.5);
         cairo_line_to(cr, c + 6, c + k * 4.5);
@@ -52,10 +48,8 @@ static void HoledCoin(cairo_t* cr, double c) {
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
     cairo_arc(cr, c, c, 12, 0, 2 * M_PI);
     cairo_rectangle(cr, c - 3.5, c - 3.5, 7, 7);
-    cairo_pattern_t* p = cairo_pattern_create_radial(c - 4, c - 4, 1, c, c, 12);
-    AddStop(p, 0, Hex(0xFFD0A0));
-    AddStop(p, 1, Hex(0xB0602A));
-    HaloedFill(cr, p, 3.2, Hex(0x5A2A10), 1.1);
+    HaloedFill(cr, cairo_pattern_create_radial(c - 4, c - 4, 1, c, c, 12),
+               {{0, Hex(0xFFD0A0)}, {1, Hex(0xB0602A)}}, 3.2, Hex(0x5A2A10), 1.1);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
 }
 

@@ -105,8 +105,7 @@ static void PaintCentred(cairo_t* cr, const char* text, double cx, double cy,
     cairo_pattern_t* fill = nullptr;
     if (top) {
         fill = cairo_pattern_create_linear(0, ink.y / s, 0, (ink.y + ink.height) / s);
-        AddStop(fill, 0, *top);
-        AddStop(fill, 1, *bottom);
+        AddStops(fill, {{0, *top}, {1, *bottom}});
     }
     PaintLayout(cr, layout, style, fill);
     if (fill) cairo_pattern_destroy(fill);

@@ -13,7 +13,7 @@ static const Rgba MenuInk = Hex(0x1A0A14);
 void PaintLoadMeter(cairo_t* cr, const ImageSpec* spec) {
     double w = spec->width, h = spec->height;
     if (spec->variant == 1) {
-        VerticalGradient(cr, 0, 0, w, h, Hex(0xFFD0DC), Hex(0xD0203A));
+        VerticalGradient(cr, 0, 0, w, h, {{0, Hex(0xFFD0DC)}, {1, Hex(0xD0203A)}});
         return;
     }
     RoundedRectPath(cr, 0.5, 0.5, w - 1, h - 1, h / 2 - 1);
@@ -36,14 +36,11 @@ void PaintSmallLogo(cairo_t* cr, const ImageSpec* spec) {
 // A menu word over a soft band, with its Japanese beside it.
 static void MenuWord(cairo_t* cr, double w, double h, const char* english, const char* japanese,
                      double size, Rgba band) {
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, w, 0);
-    AddStop(p, 0, WithAlpha(band, 0.9));
-    AddStop(p, 0.7, WithAlpha(band, 0.55));
-    AddStop(p, 1, WithAlpha(band, 0));
-    cairo_set_source(cr, p);
+    SetGradientSource(
+        cr, cairo_pattern_create_linear(0, 0, w, 0),
+        {{0, WithAlpha(band, 0.9)}, {0.7, WithAlpha(band, 0.55)}, {1, WithAlpha(band, 0)}});
     RoundedRectPath(cr, 1, 2, w - 2, h - 4, 4);
     cairo_fill(cr);
-    cairo_pattern_destroy(p);
     cairo_move_to(cr, 2, 2);
     cairo_line_to(cr, w * 0.8, 2);
     cairo_move_to(cr, 2, h - 2);
@@ -93,12 +90,12 @@ void PaintMenuPlates(cairo_t* cr, const ImageSpec* spec) {
 
 // Highlights drawn over the chosen entry: a white sheen with soft edges.
 void PaintFlash(cairo_t* cr, const ImageSpec* spec) {
-    const GradientStop across[4] = {{0, Hex(0xFFFFFF, 0)},
-                                    {0.2, Hex(0xFFFFFF, 0.85)},
-                                    {0.8, Hex(0xFFFFFF, 0.85)},
-                                    {1, Hex(0xFFFFFF, 0)}};
-    const GradientStop down[3] = {{0, Hex(0, 0.2)}, {0.5, Hex(0, 1)}, {1, Hex(0, 0.2)}};
-    CrossGradient(cr, spec->width, spec->height, across, 4, down, 3);
+    CrossGradient(cr, spec->width, spec->height,
+                  {{0, Hex(0xFFFFFF, 0)},
+                   {0.2, Hex(0xFFFFFF, 0.85)},
+                   {0.8, Hex(0xFFFFFF, 0.85)},
+                   {1, Hex(0xFFFFFF, 0)}},
+                  {{0, Hex(0, 0.2)}, {0.5, Hex(0, 1)}, {1, Hex(0, 0.2)}});
 }
 
 // A card beside the menu: who the heroine is and what lies ahead.
@@ -131,12 +128,10 @@ void PaintCursor(cairo_t* cr, const ImageSpec* spec) {
 static void ChoicePlate(cairo_t* cr, double w, double h, Rgba colour, const char* title,
                         const char* japanese, const char* line) {
     RoundedRectPath(cr, 2, 2, w - 4, h - 4, 10);
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, w, h);
-    AddStop(p, 0, WithAlpha(Lighter(colour, 0.1), 0.95));
-    AddStop(p, 1, WithAlpha(Darker(colour, 0.55), 0.95));
-    cairo_set_source(cr, p);
+    SetGradientSource(
+        cr, cairo_pattern_create_linear(0, 0, w, h),
+        {{0, WithAlpha(Lighter(colour, 0.1), 0.95)}, {1, WithAlpha(Darker(colour, 0.55), 0.95)}});
     cairo_fill_preserve(cr);
-    cairo_pattern_destroy(p);
     SetColour(cr, MenuGold);
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);

@@ -23,12 +23,8 @@ const PersonLook CelestialPerson = {
 
 static void FillShaded(cairo_t* cr, Rgba light, Rgba dark, double x0, double y0, double x1,
                        double y1) {
-    cairo_pattern_t* p = cairo_pattern_create_linear(x0, y0, x1, y1);
-    AddStop(p, 0, light);
-    AddStop(p, 1, dark);
-    cairo_set_source(cr, p);
+    SetGradientSource(cr, cairo_pattern_create_linear(x0, y0, x1, y1), {{0, light}, {1, dark}});
     cairo_fill_preserve(cr);
-    cairo_pattern_destroy(p);
 }
 
 // The long hair behind head and shoulders.
@@ -160,13 +156,9 @@ static void FaceShape(cairo_t* cr, double d) {
     cairo_curve_to(cr, 0.8 * d, 1.0 * d, 1.1 * d, 0.4 * d, 1.08 * d, -0.3 * d);
     cairo_arc_negative(cr, 0, -0.4 * d, 1.08 * d, 0, M_PI);
     cairo_close_path(cr);
-    cairo_pattern_t* p = cairo_pattern_create_radial(-0.2 * d, 0, 0, 0, 0.2 * d, 1.5 * d);
-    AddStop(p, 0, SkinTone);
-    AddStop(p, 0.8, SkinTone);
-    AddStop(p, 1, SkinShade);
-    cairo_set_source(cr, p);
+    SetGradientSource(cr, cairo_pattern_create_radial(-0.2 * d, 0, 0, 0, 0.2 * d, 1.5 * d),
+                      {{0, SkinTone}, {0.8, SkinTone}, {1, SkinShade}});
     cairo_fill_preserve(cr);
-    cairo_pattern_destroy(p);
     Ink(cr, 0.05 * d);
 }
 
@@ -194,13 +186,10 @@ static void Eye(cairo_t* cr, const PersonLook* look, double x, double w, double 
     // Iris, pupil and two highlights.
     double ix = x + look_x, iy = h * (happy ? 0.0 : 0.02) + look_y;
     EllipsePath(cr, ix, iy, w * 0.3, h * 0.42);
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, iy - h * 0.42, 0, iy + h * 0.42);
-    AddStop(p, 0, Darker(look->eyes, 0.55));
-    AddStop(p, 0.6, look->eyes);
-    AddStop(p, 1, Lighter(look->eyes, 0.45));
-    cairo_set_source(cr, p);
+    SetGradientSource(
+        cr, cairo_pattern_create_linear(0, iy - h * 0.42, 0, iy + h * 0.42),
+        {{0, Darker(look->eyes, 0.55)}, {0.6, look->eyes}, {1, Lighter(look->eyes, 0.45)}});
     cairo_fill_preserve(cr);
-    cairo_pattern_destroy(p);
     SetColour(cr, Darker(look->eyes, 0.6));
     cairo_set_line_width(cr, w * 0.03);
     cairo_stroke(cr);

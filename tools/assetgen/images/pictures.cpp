@@ -130,12 +130,9 @@ static void PictureWings(cairo_t* cr, double cx, double cy, double size) {
             cairo_curve_to(cr, tx - side * 6, ty + size * 0.25, cx + side * size * 0.3, cy + 20, cx,
                            cy + 10);
             cairo_close_path(cr);
-            cairo_pattern_t* p = cairo_pattern_create_linear(cx, cy, tx, ty);
-            AddStop(p, 0, Hex(0xFFFFFF, 0.9));
-            AddStop(p, 1, Hex(0x9FE8FF, 0.5));
-            cairo_set_source(cr, p);
+            SetGradientSource(cr, cairo_pattern_create_linear(cx, cy, tx, ty),
+                              {{0, Hex(0xFFFFFF, 0.9)}, {1, Hex(0x9FE8FF, 0.5)}});
             cairo_fill_preserve(cr);
-            cairo_pattern_destroy(p);
             SetColour(cr, Hex(0x3C6A9A, 0.6));
             cairo_set_line_width(cr, 1);
             cairo_stroke(cr);

@@ -26,14 +26,11 @@ void PaintPlayerSheet(cairo_t* cr, const ImageSpec* spec) {
 
 // An amulet streak: paper-white core, coloured edge, fading tail.
 static void Streak(cairo_t* cr, double w, double h, Rgba colour) {
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, h);
-    AddStop(p, 0, Hex(0xFFFFFF, 0.95));
-    AddStop(p, 0.35, WithAlpha(colour, 0.85));
-    AddStop(p, 1, WithAlpha(colour, 0));
-    cairo_set_source(cr, p);
+    SetGradientSource(
+        cr, cairo_pattern_create_linear(0, 0, 0, h),
+        {{0, Hex(0xFFFFFF, 0.95)}, {0.35, WithAlpha(colour, 0.85)}, {1, WithAlpha(colour, 0)}});
     LensPath(cr, w / 2, h / 2, w - 2, h);
     cairo_fill(cr);
-    cairo_pattern_destroy(p);
     LensPath(cr, w / 2, h * 0.32, w * 0.35, h * 0.5);
     SetColour(cr, Hex(0xFFFFFF));
     cairo_fill(cr);
@@ -74,28 +71,23 @@ void PaintPlayerShot(cairo_t* cr, const ImageSpec* spec) {
         cairo_fill(cr);
         break;
     default: {
-        cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, w, 0);
-        AddStop(p, 0, Hex(0x6A5AFF, 0));
-        AddStop(p, 0.3, Hex(0x9A8AFF, 0.8));
-        AddStop(p, 0.5, Hex(0xFFFFFF, 1));
-        AddStop(p, 0.7, Hex(0x9A8AFF, 0.8));
-        AddStop(p, 1, Hex(0x6A5AFF, 0));
-        cairo_set_source(cr, p);
+        SetGradientSource(cr, cairo_pattern_create_linear(0, 0, w, 0),
+                          {{0, Hex(0x6A5AFF, 0)},
+                           {0.3, Hex(0x9A8AFF, 0.8)},
+                           {0.5, Hex(0xFFFFFF, 1)},
+                           {0.7, Hex(0x9A8AFF, 0.8)},
+                           {1, Hex(0x6A5AFF, 0)}});
         cairo_paint(cr);
-        cairo_pattern_destroy(p);
     }
     }
 }
 
 // One slice of the slow-fire beam; slices stack every 10 pixels into a seamless column.
 void PaintBeamSlice(cairo_t* cr, const ImageSpec* spec) {
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, spec->width, 0);
-    AddStop(p, 0, Hex(0xFF5AA0, 0.35));
-    AddStop(p, 0.5, Hex(0xFFF4FA, 1));
-    AddStop(p, 1, Hex(0xFF5AA0, 0.35));
-    cairo_set_source(cr, p);
+    SetGradientSource(
+        cr, cairo_pattern_create_linear(0, 0, spec->width, 0),
+        {{0, Hex(0xFF5AA0, 0.35)}, {0.5, Hex(0xFFF4FA, 1)}, {1, Hex(0xFF5AA0, 0.35)}});
     cairo_paint(cr);
-    cairo_pattern_destroy(p);
 }
 
 // The hit point: a white centre inside a red ring with four ticks, obvious over any bullet.
@@ -125,13 +117,9 @@ void PaintDeathStar(cairo_t* cr, const ImageSpec* spec) {
     double c = spec->width / 2.0;
     Glow(cr, c, c, c, Hex(0xFF9AC0, 0.8));
     StarPath(cr, c, c, 8, c - 2, c * 0.28, 0);
-    cairo_pattern_t* p = cairo_pattern_create_radial(c, c, 0, c, c, c);
-    AddStop(p, 0, Hex(0xFFFFFF, 1));
-    AddStop(p, 0.5, Hex(0xFFD0E4, 0.8));
-    AddStop(p, 1, Hex(0xFF6AA0, 0));
-    cairo_set_source(cr, p);
+    SetGradientSource(cr, cairo_pattern_create_radial(c, c, 0, c, c, c),
+                      {{0, Hex(0xFFFFFF, 1)}, {0.5, Hex(0xFFD0E4, 0.8)}, {1, Hex(0xFF6AA0, 0)}});
     cairo_fill(cr);
-    cairo_pattern_destroy(p);
 }
 
 // The option orb: a red disc with three white commas, so its turning shows.

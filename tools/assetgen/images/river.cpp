@@ -139,14 +139,10 @@ static void DrawCrown(cairo_t* cr, Random* random, double x, double y, double si
     for (int k = 0; k < 7; k++) {
         double cx = x + dx[k], cy = y + dy[k];
         cairo_arc(cr, cx, cy, r[k], 0, 2 * M_PI);
-        cairo_pattern_t* p =
-            cairo_pattern_create_radial(cx - r[k] * 0.4, cy - r[k] * 0.45, 0, cx, cy, r[k]);
-        AddStop(p, 0, Lighter(leaf, 0.35));
-        AddStop(p, 0.6, leaf);
-        AddStop(p, 1, Darker(leaf, 0.4));
-        cairo_set_source(cr, p);
+        SetGradientSource(
+            cr, cairo_pattern_create_radial(cx - r[k] * 0.4, cy - r[k] * 0.45, 0, cx, cy, r[k]),
+            {{0, Lighter(leaf, 0.35)}, {0.6, leaf}, {1, Darker(leaf, 0.4)}});
         cairo_fill(cr);
-        cairo_pattern_destroy(p);
     }
 }
 
@@ -259,12 +255,9 @@ void PaintMistLayer(cairo_t* cr, const ImageSpec* spec) {
         // Every leaf also a period above and below, so the picture wraps.
         for (double copy = y - Period; copy < h + size; copy += Period) {
             MapleLeafPath(cr, x, copy, size, turn);
-            cairo_pattern_t* p = cairo_pattern_create_radial(x, copy, 0, x, copy, size);
-            AddStop(p, 0, Lighter(colour, 0.3));
-            AddStop(p, 1, Darker(colour, 0.2));
-            cairo_set_source(cr, p);
+            SetGradientSource(cr, cairo_pattern_create_radial(x, copy, 0, x, copy, size),
+                              {{0, Lighter(colour, 0.3)}, {1, Darker(colour, 0.2)}});
             cairo_fill_preserve(cr);
-            cairo_pattern_destroy(p);
             SetColour(cr, Hex(0x3A1010, 0.6));
             cairo_set_line_width(cr, 0.8);
             cairo_stroke(cr);
@@ -285,11 +278,9 @@ void PaintSunbeams(cairo_t* cr, const ImageSpec* spec) {
         cairo_line_to(cr, x + width + h * 0.45, h);
         cairo_line_to(cr, x + h * 0.45, h);
         cairo_close_path(cr);
-        cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, h);
-        AddStop(p, 0, Hex(0xFFF4D0, RandomRange(&random, 0.18, 0.32)));
-        AddStop(p, 1, Hex(0xFFF4D0, 0));
-        cairo_set_source(cr, p);
+        SetGradientSource(
+            cr, cairo_pattern_create_linear(0, 0, 0, h),
+            {{0, Hex(0xFFF4D0, RandomRange(&random, 0.18, 0.32))}, {1, Hex(0xFFF4D0, 0)}});
         cairo_fill(cr);
-        cairo_pattern_destroy(p);
     }
 }

@@ -74,12 +74,8 @@ static void River(cairo_t* cr, double w, double h, double horizon, Rgba light, R
     cairo_curve_to(cr, w * 0.72, h * 0.85, w * 0.56, horizon + (h - horizon) * 0.4, w * 0.52,
                    horizon);
     cairo_close_path(cr);
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, horizon, 0, h);
-    AddStop(p, 0, light);
-    AddStop(p, 1, deep);
-    cairo_set_source(cr, p);
+    SetGradientSource(cr, cairo_pattern_create_linear(0, horizon, 0, h), {{0, light}, {1, deep}});
     cairo_fill(cr);
-    cairo_pattern_destroy(p);
 }
 
 static void Houses(cairo_t* cr, Random* random, double w, double h) {
@@ -112,9 +108,9 @@ void PaintScene(cairo_t* cr, double w, double h, Scene scene, uint32_t seed) {
     const SceneColours* palette = &Palettes[scene];
     Random random;
     SeedRandom(&random, "scene", seed * 7 + scene);
-    const double offsets[3] = {0, 0.55, 1};
-    const Rgba sky[3] = {Hex(palette->skyTop), Hex(palette->skyMiddle), Hex(palette->skyBottom)};
-    GradientStops(cr, 0, 0, w, h, offsets, sky, 3);
+    VerticalGradient(
+        cr, 0, 0, w, h,
+        {{0, Hex(palette->skyTop)}, {0.55, Hex(palette->skyMiddle)}, {1, Hex(palette->skyBottom)}});
     double horizon = h * 0.55;
     switch (scene) {
     case SceneSpace:

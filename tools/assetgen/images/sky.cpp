@@ -63,14 +63,10 @@ static void CloudBlob(cairo_t* cr, double x, double y, double w, double h, doubl
         double cx = x - w / 2 + w * t, cy = y - h * 0.25 * sin(t * M_PI);
         double r = h * (0.35 + 0.3 * sin(t * M_PI));
         cairo_arc(cr, cx, cy + r * 0.3, r, 0, 2 * M_PI);
-        cairo_pattern_t* p =
-            cairo_pattern_create_radial(cx - r * 0.3, cy - r * 0.4, 0, cx, cy, r * 1.3);
-        AddStop(p, 0, Hex(0xFFFFFF, alpha));
-        AddStop(p, 0.7, Hex(0xF0F4FF, alpha));
-        AddStop(p, 1, Hex(0xB8C8E8, alpha));
-        cairo_set_source(cr, p);
+        SetGradientSource(
+            cr, cairo_pattern_create_radial(cx - r * 0.3, cy - r * 0.4, 0, cx, cy, r * 1.3),
+            {{0, Hex(0xFFFFFF, alpha)}, {0.7, Hex(0xF0F4FF, alpha)}, {1, Hex(0xB8C8E8, alpha)}});
         cairo_fill(cr);
-        cairo_pattern_destroy(p);
     }
 }
 
@@ -78,9 +74,9 @@ static void CloudBlob(cairo_t* cr, double x, double y, double w, double h, doubl
 void PaintRainbowSky(cairo_t* cr, const ImageSpec* spec) {
     constexpr double Period = 640;
     double w = spec->width, h = spec->height;
-    const double offsets[4] = {0, 0.55, 0.85, 1};
-    const Rgba colours[4] = {Hex(0x2A6AD8), Hex(0x7AB8F0), Hex(0xC8E4FA), Hex(0xEAF4FF)};
-    GradientStops(cr, 0, 0, w, h, offsets, colours, 4);
+    VerticalGradient(
+        cr, 0, 0, w, h,
+        {{0, Hex(0x2A6AD8)}, {0.55, Hex(0x7AB8F0)}, {0.85, Hex(0xC8E4FA)}, {1, Hex(0xEAF4FF)}});
     static const uint32_t Bands[7] = {0xFF4A4A, 0xFF9A3A, 0xFFE84A, 0x5AD85A,
                                       0x4AA8FF, 0x5A5AE0, 0xA04AD8};
     for (double base = 0; base < w; base += Period) {
@@ -127,9 +123,8 @@ void PaintNightSky(cairo_t* cr, const ImageSpec* spec) {
         Glow(cr, moonX, moonY, 80, Hex(0xFFFFFF, 0.6));
         return;
     }
-    const double offsets[3] = {0, 0.6, 1};
-    const Rgba colours[3] = {Hex(0x060818), Hex(0x101C40), Hex(0x2A2A5A)};
-    GradientStops(cr, 0, 0, w, h, offsets, colours, 3);
+    VerticalGradient(cr, 0, 0, w, h,
+                     {{0, Hex(0x060818)}, {0.6, Hex(0x101C40)}, {1, Hex(0x2A2A5A)}});
     Random random;
     SeedRandom(&random, spec->path, 0);
     for (int i = 0; i < 220; i++) {
@@ -141,13 +136,10 @@ void PaintNightSky(cairo_t* cr, const ImageSpec* spec) {
     }
     Glow(cr, moonX, moonY, moonR * 2.2, Hex(0xB8C8FF, 0.45));
     cairo_arc(cr, moonX, moonY, moonR, 0, 2 * M_PI);
-    cairo_pattern_t* p =
-        cairo_pattern_create_radial(moonX - 12, moonY - 14, 4, moonX, moonY, moonR);
-    AddStop(p, 0, Hex(0xFFFFF4));
-    AddStop(p, 1, Hex(0xE0E0C8));
-    cairo_set_source(cr, p);
+    SetGradientSource(cr,
+                      cairo_pattern_create_radial(moonX - 12, moonY - 14, 4, moonX, moonY, moonR),
+                      {{0, Hex(0xFFFFF4)}, {1, Hex(0xE0E0C8)}});
     cairo_fill(cr);
-    cairo_pattern_destroy(p);
     for (int i = 0; i < 7; i++) {
         cairo_arc(cr, moonX + RandomRange(&random, -28, 28), moonY + RandomRange(&random, -28, 28),
                   RandomRange(&random, 4, 10), 0, 2 * M_PI);
@@ -177,12 +169,9 @@ void PaintNightLayer(cairo_t* cr, const ImageSpec* spec) {
     }
     cairo_line_to(cr, w, h);
     cairo_close_path(cr);
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, h - 260, 0, h);
-    AddStop(p, 0, Hex(0x1A1A3A));
-    AddStop(p, 1, Hex(0x05050E));
-    cairo_set_source(cr, p);
+    SetGradientSource(cr, cairo_pattern_create_linear(0, h - 260, 0, h),
+                      {{0, Hex(0x1A1A3A)}, {1, Hex(0x05050E)}});
     cairo_fill(cr);
-    cairo_pattern_destroy(p);
     // Pines standing on the crags, and their wrapped copies.
     Random random;
     SeedRandom(&random, spec->path, 0);

@@ -108,9 +108,7 @@ static void Eddies(cairo_t* cr) {
 
 // Night blossoms, bright so the game's dimming leaves them glowing faintly.
 static void NightBlossoms(cairo_t* cr, double w, double h, Random* random) {
-    const double offsets[2] = {0, 1};
-    const Rgba colours[2] = {Hex(0x4A2A7A), Hex(0x9A4A9A)};
-    GradientStops(cr, 0, 0, w, h, offsets, colours, 2);
+    VerticalGradient(cr, 0, 0, w, h, {{0, Hex(0x4A2A7A)}, {1, Hex(0x9A4A9A)}});
     for (int i = 0; i < 70; i++) {
         double x = RandomRange(random, 0, w), y = RandomRange(random, 0, h);
         double r = RandomRange(random, 6, 18);
@@ -203,9 +201,7 @@ void PaintFixedPicture(cairo_t* cr, const ImageSpec* spec) {
     Random random;
     SeedRandom(&random, spec->path, 0);
     if (spec->variant == 0) {
-        const double offsets[2] = {0, 1};
-        const Rgba colours[2] = {Hex(0x0A0A28), Hex(0x3A1A4A)};
-        GradientStops(cr, 0, 0, w, h, offsets, colours, 2);
+        VerticalGradient(cr, 0, 0, w, h, {{0, Hex(0x0A0A28)}, {1, Hex(0x3A1A4A)}});
         Glow(cr, w / 2, h * 0.42, 200, Hex(0xFFE8F0, 0.35));
         cairo_arc(cr, w / 2, h * 0.42, 120, 0, 2 * M_PI);
         SetColour(cr, Hex(0xFFF8F0));
@@ -238,9 +234,7 @@ void PaintFixedPicture(cairo_t* cr, const ImageSpec* spec) {
         }
         return;
     }
-    const double offsets[2] = {0, 1};
-    const Rgba colours[2] = {Hex(0x2A3A4A), Hex(0x1A2A30)};
-    GradientStops(cr, 0, 0, w, h, offsets, colours, 2);
+    VerticalGradient(cr, 0, 0, w, h, {{0, Hex(0x2A3A4A)}, {1, Hex(0x1A2A30)}});
     // Cliffs either side of the falls.
     ShadeEachPixel(cairo_get_target(cr), [&](double x, double y) {
         double n = FractalNoise(x / 30, y / 30, 64, 64, 5, 180);

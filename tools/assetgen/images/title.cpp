@@ -15,8 +15,7 @@ void PaintTitleScene(cairo_t* cr, const ImageSpec* spec) {
         PaintScene(cr, w, h, SceneGorge, 3);
         // Soft edges, since the splash sits on white.
         cairo_pattern_t* fade = cairo_pattern_create_radial(0, 0, 0.6, 0, 0, 1);
-        AddStop(fade, 0, Hex(0, 1));
-        AddStop(fade, 1, Hex(0, 0));
+        AddStops(fade, {{0, Hex(0, 1)}, {1, Hex(0, 0)}});
         // An elliptical fade that reaches nothing at every edge.
         cairo_matrix_t toUnit;
         cairo_matrix_init(&toUnit, 2 / w, 0, 0, 2 / h, -1, -1);
@@ -57,12 +56,9 @@ void PaintTitleScene(cairo_t* cr, const ImageSpec* spec) {
         for (int k = 0; k < 3; k++) {
             double x = side ? w - 30 - k * 40 : 30 + k * 40;
             EllipsePath(cr, x, h - 18 + k * 4, 36 - k * 6, 24 - k * 4);
-            cairo_pattern_t* p = cairo_pattern_create_radial(x - 10, h - 30, 2, x, h - 18, 36);
-            AddStop(p, 0, Hex(0x8A7A6A));
-            AddStop(p, 1, Hex(0x2A2420));
-            cairo_set_source(cr, p);
+            SetGradientSource(cr, cairo_pattern_create_radial(x - 10, h - 30, 2, x, h - 18, 36),
+                              {{0, Hex(0x8A7A6A)}, {1, Hex(0x2A2420)}});
             cairo_fill(cr);
-            cairo_pattern_destroy(p);
         }
     }
 }
@@ -87,11 +83,9 @@ void PaintTitleLettering(cairo_t* cr, const ImageSpec* spec) {
 
 // A vertical shaft of light that sweeps over the title.
 void PaintTitleSweep(cairo_t* cr, const ImageSpec* spec) {
-    const GradientStop across[3] = {
-        {0, Hex(0xFFF8E0, 0)}, {0.5, Hex(0xFFF8E0, 0.9)}, {1, Hex(0xFFF8E0, 0)}};
-    const GradientStop down[4] = {
-        {0, Hex(0, 0)}, {0.3, Hex(0, 1)}, {0.7, Hex(0, 1)}, {1, Hex(0, 0)}};
-    CrossGradient(cr, spec->width, spec->height, across, 3, down, 4);
+    CrossGradient(cr, spec->width, spec->height,
+                  {{0, Hex(0xFFF8E0, 0)}, {0.5, Hex(0xFFF8E0, 0.9)}, {1, Hex(0xFFF8E0, 0)}},
+                  {{0, Hex(0, 0)}, {0.3, Hex(0, 1)}, {0.7, Hex(0, 1)}, {1, Hex(0, 0)}});
 }
 
 // 0: the main menu's backdrop, a moonlit gorge; 1: a quiet night pattern for other screens.
@@ -104,7 +98,7 @@ void PaintMenuBackdrop(cairo_t* cr, const ImageSpec* spec) {
         cairo_fill(cr);
         return;
     }
-    VerticalGradient(cr, 0, 0, w, h, Hex(0x140C24), Hex(0x2A1430));
+    VerticalGradient(cr, 0, 0, w, h, {{0, Hex(0x140C24)}, {1, Hex(0x2A1430)}});
     Random random;
     SeedRandom(&random, spec->path, 0);
     for (int i = 0; i < 60; i++) {
@@ -143,13 +137,10 @@ void PaintMenuLeaf(cairo_t* cr, const ImageSpec* spec) {
         cairo_set_line_width(cr, 4);
         cairo_stroke(cr);
         MapleLeafPath(cr, w / 2, h * 0.38, w * 0.46, spec->variant ? 0.3 : -0.2);
-        cairo_pattern_t* p =
-            cairo_pattern_create_radial(w * 0.4, h * 0.3, 0, w / 2, h * 0.38, w * 0.5);
-        AddStop(p, 0, WithAlpha(Lighter(colour, 0.3), 0.9));
-        AddStop(p, 1, WithAlpha(colour, 0.9));
-        cairo_set_source(cr, p);
+        SetGradientSource(
+            cr, cairo_pattern_create_radial(w * 0.4, h * 0.3, 0, w / 2, h * 0.38, w * 0.5),
+            {{0, WithAlpha(Lighter(colour, 0.3), 0.9)}, {1, WithAlpha(colour, 0.9)}});
         cairo_fill_preserve(cr);
-        cairo_pattern_destroy(p);
         SetColour(cr, Darker(colour, 0.5));
         cairo_set_line_width(cr, 2);
         cairo_stroke(cr);
@@ -160,12 +151,9 @@ void PaintMenuLeaf(cairo_t* cr, const ImageSpec* spec) {
     cairo_move_to(cr, cx, cy);
     cairo_arc(cr, cx, cy, w * 0.48, M_PI * 1.15, M_PI * 1.85);
     cairo_close_path(cr);
-    cairo_pattern_t* p = cairo_pattern_create_radial(cx, cy, 0, cx, cy, w * 0.48);
-    AddStop(p, 0, Hex(0xF8E070, 0.95));
-    AddStop(p, 1, Hex(0xE0A820, 0.95));
-    cairo_set_source(cr, p);
+    SetGradientSource(cr, cairo_pattern_create_radial(cx, cy, 0, cx, cy, w * 0.48),
+                      {{0, Hex(0xF8E070, 0.95)}, {1, Hex(0xE0A820, 0.95)}});
     cairo_fill_preserve(cr);
-    cairo_pattern_destroy(p);
     SetColour(cr, Hex(0x8A6010));
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
@@ -251,12 +239,9 @@ void PaintSpaceSprite(cairo_t* cr, const ImageSpec* spec) {
         for (int half = 0; half < 2; half++) {
             if (half == 1) {
                 cairo_arc(cr, c, c, c * 0.45, 0, 2 * M_PI);
-                cairo_pattern_t* p = cairo_pattern_create_radial(c - 6, c - 6, 2, c, c, c * 0.45);
-                AddStop(p, 0, Hex(0xFFF0C8));
-                AddStop(p, 1, Hex(0xC89A5A));
-                cairo_set_source(cr, p);
+                SetGradientSource(cr, cairo_pattern_create_radial(c - 6, c - 6, 2, c, c, c * 0.45),
+                                  {{0, Hex(0xFFF0C8)}, {1, Hex(0xC89A5A)}});
                 cairo_fill(cr);
-                cairo_pattern_destroy(p);
             }
             cairo_save(cr);
             cairo_rectangle(cr, 0, half * c, spec->width, c);

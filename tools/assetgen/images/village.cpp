@@ -77,13 +77,10 @@ static void TreeCrown(cairo_t* cr, Random* random, double x, double y, double r,
         double by = y + RandomRange(random, -r * 0.35, r * 0.35);
         double br = r * RandomRange(random, 0.55, 0.75);
         cairo_arc(cr, bx, by, br, 0, 2 * M_PI);
-        cairo_pattern_t* p =
-            cairo_pattern_create_radial(bx - br * 0.4, by - br * 0.4, 0, bx, by, br);
-        AddStop(p, 0, Lighter(leaf, 0.3));
-        AddStop(p, 1, Darker(leaf, 0.35));
-        cairo_set_source(cr, p);
+        SetGradientSource(cr,
+                          cairo_pattern_create_radial(bx - br * 0.4, by - br * 0.4, 0, bx, by, br),
+                          {{0, Lighter(leaf, 0.3)}, {1, Darker(leaf, 0.35)}});
         cairo_fill(cr);
-        cairo_pattern_destroy(p);
     }
 }
 
@@ -103,12 +100,9 @@ static void Rock(cairo_t* cr, double x, double y) {
     SetColour(cr, Hex(0x102008, 0.35));
     cairo_fill(cr);
     EllipsePath(cr, x + Cell / 2, y + Cell / 2, 13, 11);
-    cairo_pattern_t* p = cairo_pattern_create_radial(x + 10, y + 9, 1, x + 16, y + 16, 15);
-    AddStop(p, 0, Hex(0xC8C0B0));
-    AddStop(p, 1, Hex(0x5A544A));
-    cairo_set_source(cr, p);
+    SetGradientSource(cr, cairo_pattern_create_radial(x + 10, y + 9, 1, x + 16, y + 16, 15),
+                      {{0, Hex(0xC8C0B0)}, {1, Hex(0x5A544A)}});
     cairo_fill_preserve(cr);
-    cairo_pattern_destroy(p);
     SetColour(cr, Hex(0x2A2620));
     cairo_set_line_width(cr, 1);
     cairo_stroke(cr);
@@ -150,12 +144,9 @@ static void Building(cairo_t* cr, int c0, int r0, int c1, int r1, int doorColumn
     cairo_line_to(cr, x1 - 10, y0 + 2);
     cairo_line_to(cr, x1 + 4, wallTop + 2);
     cairo_close_path(cr);
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, y0, 0, wallTop);
-    AddStop(p, 0, Hex(0x5A6A8A));
-    AddStop(p, 1, Hex(0x2A3450));
-    cairo_set_source(cr, p);
+    SetGradientSource(cr, cairo_pattern_create_linear(0, y0, 0, wallTop),
+                      {{0, Hex(0x5A6A8A)}, {1, Hex(0x2A3450)}});
     cairo_fill_preserve(cr);
-    cairo_pattern_destroy(p);
     SetColour(cr, Hex(0x141A2A));
     cairo_set_line_width(cr, 1.5);
     cairo_stroke(cr);
@@ -441,12 +432,9 @@ void PaintVillager(cairo_t* cr, const ImageSpec* spec) {
 void PaintShopBoard(cairo_t* cr, const ImageSpec* spec) {
     double w = spec->width, h = spec->height;
     cairo_rectangle(cr, 0, 0, w, h);
-    cairo_pattern_t* wood = cairo_pattern_create_linear(0, 0, w, h);
-    AddStop(wood, 0, Hex(0x8A5A30));
-    AddStop(wood, 1, Hex(0x5A3418));
-    cairo_set_source(cr, wood);
+    SetGradientSource(cr, cairo_pattern_create_linear(0, 0, w, h),
+                      {{0, Hex(0x8A5A30)}, {1, Hex(0x5A3418)}});
     cairo_fill(cr);
-    cairo_pattern_destroy(wood);
     for (double y = 6; y < h; y += 9) {
         cairo_move_to(cr, 0, y);
         cairo_curve_to(cr, w * 0.3, y + 2, w * 0.6, y - 2, w, y + 1);
