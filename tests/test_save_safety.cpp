@@ -2,6 +2,7 @@
 // read, a new save carries its format's version, and a save that cannot be written is told of.
 #include "core/run.h"
 #include "core/save.h"
+#include "file_fixture.h"
 #include "fixtures.h"
 #include "shell/mainloop.h"
 
@@ -10,15 +11,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
-
-static std::vector<uint8_t> FileBytes(const char* path) {
-    std::vector<uint8_t> bytes;
-    FILE* f = fopen(path, "rb");
-    if (!f) return bytes;
-    for (int c; (c = fgetc(f)) != EOF;) bytes.push_back((uint8_t)c);
-    fclose(f);
-    return bytes;
-}
 
 class ProgramLife : public InTempFolder {
   protected:
@@ -32,12 +24,8 @@ class ProgramLife : public InTempFolder {
         SaveImage image = {};
         image.version = SAVE_VERSION;
         image.money = money;
-        ASSERT_EQ(mkdir("save_dat", 0755), 0);
-        FILE* f = fopen(SaveFilePath, "wb");
-        ASSERT_NE(f, nullptr);
-        ASSERT_EQ(fwrite(&image, 1, sizeof image, f), sizeof image);
-        fclose(f);
-        saved = FileBytes(SaveFilePath);
+        WriteFixtureFile(SaveFilePath, &image, sizeof image);
+        saved = ReadFixtureFile(SaveFilePath);
     }
     void RunToTitle() {
         for (int i = 0; i < 10 && GameMode == Loading; i++) ASSERT_EQ(RunFrame(), 0);
@@ -51,12 +39,12 @@ TEST_F(ProgramLife, EndingDuringLoadingLeavesTheSaveWhole) {
     StoreSaveWithMoney(12345);
     ASSERT_EQ(StartUp(1), 0);
     ShutDown();
-    ASSERT_EQ(FileBytes(SaveFilePath), saved);
+    ASSERT_EQ(ReadFixtureFile(SaveFilePath), saved);
     for (int round = 0; round < 10; round++) {
         ASSERT_EQ(StartUp(1), 0);
         RunFrame(); // the loader threads start here
         ShutDown();
-        ASSERT_EQ(FileBytes(SaveFilePath), saved) << "round " << round;
+        ASSERT_EQ(ReadFixtureFile(SaveFilePath), saved) << "round " << round;
     }
 }
 
@@ -67,7 +55,7 @@ TEST_F(ProgramLife, EndingAfterLoadingKeepsWhatWasRead) {
     RunToTitle();
     EXPECT_EQ(Money, 777);
     ShutDown();
-    EXPECT_EQ(FileBytes(SaveFilePath), saved);
+    EXPECT_EQ(ReadFixtureFile(SaveFilePath), saved);
 }
 
 // Built from nothing, the save is written in this format's version.
@@ -76,7 +64,7 @@ TEST_F(ProgramLife, ANewSaveIsWrittenInTheCurrentVersion) {
     RunToTitle();
     EXPECT_FALSE(SaveWarningShown);
     ShutDown();
-    std::vector<uint8_t> bytes = FileBytes(SaveFilePath);
+    std::vector<uint8_t> bytes = ReadFixtureFile(SaveFilePath);
     ASSERT_EQ(bytes.size(), sizeof(SaveImage));
     int32_t version;
     memcpy(&version, bytes.data(), sizeof version);
@@ -92,12 +80,7 @@ TEST_F(ProgramLife, AnUnwritableSaveIsToldOfAtStartUp) {
         int needsNonRoot;
     };
     const Obstacle obstacles[] = {
-        {"a file where the folder belongs",
-         [] {
-             FILE* f = fopen("save_dat", "wb");
-             fclose(f);
-         },
-         0},
+        {"a file where the folder belongs", [] { WriteFixtureFile("save_dat", "", 0); }, 0},
         {"a folder where the save belongs",
          [] {
              mkdir("save_dat", 0755);
