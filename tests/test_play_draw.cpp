@@ -242,10 +242,10 @@ TEST_F(PlayScreen, LowSpecDrawsGlowingBulletsPlainly) {
     ShotGroups[0].used = 0;
     PlaceBullet(&ShotGroups[0].bullets[0], 1);
     ShotGroups[0].bullets[0].additive = 1;
+    // Past the fade-in the field behind the bullet has its own colour, which a glow adds to.
+    StageFrame = 100;
     DrawOnly();
-    uint32_t glowing = ScreenPixel(200, 200);
-    for (int shift = 0; shift <= 16; shift += 8)
-        EXPECT_GT((int)(glowing >> shift & 255), 40) << "the field shows through the glow";
+    EXPECT_CLOSE(ScreenPixel(200, 200), FieldColour + Dim) << "the field shows through the glow";
     LowSpecMode = 1;
     DrawOnly();
     LowSpecMode = 0;
