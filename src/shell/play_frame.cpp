@@ -6,6 +6,7 @@
 #include "combat/result.h"
 #include "core/image_catalogue.h"
 #include "core/run.h"
+#include "core/stages.h"
 #include "draw/effects.h"
 #include "draw/music.h"
 #include "draw/play_draw.h"
@@ -34,6 +35,28 @@ static void StepScreenEffect() {
     if (!ScreenEffect.active) return;
     ScreenEffect.elapsed++;
     if (ScreenEffect.elapsed > ScreenEffect.duration) ScreenEffect.active = 0;
+}
+
+// The pause screen's retry: the run again from its first stage, or the extra stage again.
+static void RetryRun() {
+    if (!InExtraStage()) CurrentStage = FIRST_STAGE;
+    EndRun(GameMode, WRITE_SAVE);
+    StartStage();
+    Player.score = 0;
+    ReadStageSchedules();
+}
+
+// The pause screen's quit: back to the title.
+static void QuitRun() {
+    EndRun(Title, WRITE_SAVE);
+    Player.score = 0;
+}
+
+// What the continue screen decided this frame.
+static void EndAfterContinue(int end) {
+    // A lost extra stage starts again from its beginning; a lost main run goes to the title.
+    if (end == CONTINUE_GAME_OVER) EndRun(InExtraStage() ? StageStart : Title, KEEP_SAVE);
+    if (end == CONTINUE_NOT_OFFERED) EndRun(MainMenu, KEEP_SAVE);
 }
 
 static void HelpPanelStep() {

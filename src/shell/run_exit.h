@@ -6,9 +6,3 @@ enum { KEEP_SAVE = 0, WRITE_SAVE = 1 };
 // Writes the save when asked, stops the music and every sound, frees what the stage, its talks and
 // the ending faces loaded, and goes to mode on the next pass.
 void EndRun(int mode, int writeSave);
-// The pause screen's retry: the run again from its first stage, or the extra stage again.
-void RetryRun();
-// The pause screen's quit: back to the title.
-void QuitRun();
-// Carries out what the continue screen decided this frame.
-void EndAfterContinue(int end);

@@ -177,11 +177,6 @@ void ReplayStartHandler() {
     GameMode = ReplayPlay;
 }
 
-void LeaveStage() {
-    UnloadStageAssets();
-    UnloadMusic();
-}
-
 void CaptureInterludeBackground() {
     if (!InterludeImage) InterludeImage = MakeScreenImage();
     CaptureToImage(0, 0, SCREEN_W, SCREEN_H, InterludeImage);

@@ -8,7 +8,5 @@ void StartStage();
 void InterludeStep();              // the StageInterlude mode's own work
 void PracticeEndCheck();           // each play frame
 void CaptureInterludeBackground(); // the last play frame, dimmed under the interlude
-// Everything a stage loaded, freed when it is left by any way.
-void LeaveStage();
-void StageStartHandler();  // StageStart mode: start the stage, then Play in the same frame
-void ReplayStartHandler(); // ReplayStart mode: the same for a replay, then ReplayPlay
+void StageStartHandler();          // StageStart mode: start the stage, then Play in the same frame
+void ReplayStartHandler();         // ReplayStart mode: the same for a replay, then ReplayPlay
