@@ -242,10 +242,18 @@ TEST_F(PlayScreen, LowSpecDrawsGlowingBulletsPlainly) {
     ShotGroups[0].used = 0;
     PlaceBullet(&ShotGroups[0].bullets[0], 1);
     ShotGroups[0].bullets[0].additive = 1;
-    // Past the fade-in the field behind the bullet has its own colour, which a glow adds to.
+    // Past the fade-in the field behind the bullet has its own colour. A glow adds the bullet's
+    // colour onto it at a strength that flickers between 220 and 255 from frame to frame.
     StageFrame = 100;
-    DrawOnly();
-    EXPECT_CLOSE(ScreenPixel(200, 200), FieldColour + Dim) << "the field shows through the glow";
+    for (int frame = 0; frame < 8; frame++) {
+        DrawOnly();
+        uint32_t glowing = ScreenPixel(200, 200);
+        for (int shift = 0; shift <= 16; shift += 8) {
+            int field = (int)(FieldColour >> shift & 255), added = (int)(glowing >> shift & 255);
+            EXPECT_GE(added, field + 40 * 220 / 255 - 1) << std::hex << glowing;
+            EXPECT_LE(added, field + 40 + 1) << std::hex << glowing;
+        }
+    }
     LowSpecMode = 1;
     DrawOnly();
     LowSpecMode = 0;
