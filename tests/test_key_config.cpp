@@ -55,7 +55,6 @@ class KeyConfigScreenTest : public OffscreenPlatform {
         OffscreenPlatform::SetUp();
         ReadKeyConfig();
         ResetInput();
-        DebugMode = 0;
         MenuScreen = MenuNextScreen = 100;
         MenuFade = 0;
         // Leave the screen so its step starts at 0.
@@ -159,5 +158,4 @@ TEST_F(KeyConfigScreenTest, WrongKeyRestartsTheSequence) {
     }
     TypeKeys(withArrows);
     EXPECT_EQ(DebugMode, 1);
-    DebugMode = 0;
 }

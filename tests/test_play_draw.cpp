@@ -90,7 +90,6 @@ class PlayScreen : public DirectRun {
     void TearDown() override {
         // The pictures die with the platform: no later test may draw their stale handles.
         ForgetPictures();
-        memset(&Enemies[BOSS_SLOT], 0, sizeof Enemies[BOSS_SLOT]);
         DimTimer = 0;
         DirectRun::TearDown();
     }
@@ -248,7 +247,6 @@ TEST_F(PlayScreen, LowSpecDrawsGlowingBulletsPlainly) {
         EXPECT_GT((int)(glowing >> shift & 255), 40) << "the field shows through the glow";
     LowSpecMode = 1;
     DrawOnly();
-    LowSpecMode = 0;
     EXPECT_EQ(ScreenPixel(200, 200), Dim);
 }
 

@@ -88,8 +88,7 @@ void ReadSaveDataFrom(FILE* current, FILE* old) {
         return;
     }
     if (!old) return;
-    static uint8_t oldImage[OLD_SAVE_BYTES];
-    memset(oldImage, 0, sizeof oldImage);
+    uint8_t oldImage[OLD_SAVE_BYTES] = {};
     size_t got = fread(oldImage, 1, sizeof oldImage, old);
     (void)got;
     ConvertOldSave(oldImage);

@@ -22,7 +22,7 @@
 #include "shell/run_exit.h"
 #include "shell/stage_flow.h"
 
-static int32_t HelpShown;
+int32_t HelpShown;
 
 void ToggleStep() {
     if (KeyPressed(KEY_S)) LowSpecMode = !LowSpecMode;
