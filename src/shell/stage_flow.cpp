@@ -39,7 +39,8 @@ static void ShowLoadingLogo() {
 }
 
 static void StartRun() {
-    Player.graze = Player.points = Player.score = 0;
+    // A new character: no timer, ring or animation frame of the last run's carries over.
+    Player = PlayerRecord{};
     Player.lives = RUN_LIVES;
     Player.power = CurrentStage == 0 ? 0 : POWER_MAX;
     MoneyDivisor = 1;
