@@ -11,7 +11,7 @@ enum RecordRole : int32_t {
     RECORD_SETUP,   // gameplay data from start-up, stage loads and the player's files: digested
     RECORD_DRAWING, // read only by drawing, music and effects: not digested
     RECORD_SCREEN,  // the loop's, the meters' and the front-end screens' own state: not digested
-    RECORD_HANDLES, // platform handles, loader threads and routine addresses: not digested
+    RECORD_HANDLES, // platform handles and settings, loader threads, routines: not digested
 };
 
 enum RecordStart : int32_t { KEPT_AT_STAGE_START = 0, CLEARED_AT_STAGE_START = 1 };

@@ -65,8 +65,10 @@ static void StartWeather() {
 }
 
 // The name is the identifier itself, so the checks can match it against the object files.
-#define RECORD(name, role, start, reset)                                                           \
-    { #name, (void*)&name, sizeof name, role, start, reset, RecordHashOf < decltype(name)>() }
+// clang-format off
+#define RECORD(name, role, start, reset) \
+    {#name, (void*)&name, sizeof name, role, start, reset, RecordHashOf<decltype(name)>()}
+// clang-format on
 
 const RecordEntry Records[] = {
     // The run: modes, clocks, stage, difficulty, flags and the screens that freeze play.
@@ -214,7 +216,7 @@ const RecordEntry Records[] = {
     RECORD(ContinueCursor, RECORD_SCREEN, KEPT_AT_STAGE_START, nullptr),
 
     // Handles the platform gave out, its settings, the loader threads and tables of routines:
-    // they differ from build to build and from run to run.
+    // handles and addresses differ from build to build and from run to run.
     RECORD(StageImages, RECORD_HANDLES, KEPT_AT_STAGE_START, nullptr),
     RECORD(RiverLightImages, RECORD_HANDLES, KEPT_AT_STAGE_START, nullptr),
     RECORD(RiriaImages, RECORD_HANDLES, KEPT_AT_STAGE_START, nullptr),
@@ -267,7 +269,8 @@ const RecordEntry Records[] = {
 
 const int RecordCount = sizeof Records / sizeof Records[0];
 
-void ResetRecord(const RecordEntry* record) {
+// The start value: all zero bytes, or what the record's reset routine sets.
+static void ResetRecord(const RecordEntry* record) {
     if (record->reset)
         record->reset();
     else

@@ -10,5 +10,3 @@ extern const int RecordCount;
 void ClearStageRecords();
 // Every record of the run back to its start value, as before the first run of the program.
 void ResetRunRecords();
-// The start value of one record: all zero bytes, or what its reset routine sets.
-void ResetRecord(const RecordEntry* record);
