@@ -1,6 +1,8 @@
-// Shared test fixtures: a fresh working folder, and the offscreen platform.
+// Shared test fixtures: the run's records at their start values, a fresh working folder, and
+// the offscreen platform.
 #pragma once
 #include "platform/platform.h"
+#include "shell/records_table.h"
 
 #include <gtest/gtest.h>
 
@@ -8,10 +10,19 @@
 #include <string>
 #include <unistd.h>
 
+// Starts and ends each test with every record of the run at its start value, through the
+// records table, so no test sees what another one played.
+class FreshRecords : public ::testing::Test {
+  protected:
+    void SetUp() override { ResetRunRecords(); }
+    void TearDown() override { ResetRunRecords(); }
+};
+
 // Runs each test in a new empty folder, so save files and data never leak between tests.
-class InTempFolder : public ::testing::Test {
+class InTempFolder : public FreshRecords {
   protected:
     void SetUp() override {
+        FreshRecords::SetUp();
         char pattern[] = "/tmp/tessivane_test_XXXXXX";
         ASSERT_NE(mkdtemp(pattern), nullptr);
         folder = pattern;
@@ -29,6 +40,7 @@ class InTempFolder : public ::testing::Test {
         ASSERT_EQ(chdir(previous.c_str()), 0);
         std::string command = "rm -rf '" + folder + "'";
         ASSERT_EQ(system(command.c_str()), 0);
+        FreshRecords::TearDown();
     }
     std::string folder, previous;
 };

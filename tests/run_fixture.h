@@ -21,7 +21,6 @@ class DirectRun : public InTempFolder {
     }
     void TearDown() override {
         ShutDown();
-        PracticeMode = 0;
         InTempFolder::TearDown();
     }
 

@@ -54,7 +54,6 @@ TEST_F(Backgrounds, SecondStageDarkensFrom2401ToHalfAt2656) {
     long dusk = FieldLightAt(2656);
     EXPECT_NEAR((double)dusk / day, 128.0 / 255, 0.02);
     EXPECT_EQ(FieldLightAt(3000), dusk);
-    LowSpecMode = 0;
 }
 
 // Each step moves one unit from one colour to the next, so the total never changes, and every

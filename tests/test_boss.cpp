@@ -136,7 +136,6 @@ TEST_F(BossFight, SlowMotionStretchesTheTimerSixFold) {
     int timer = Boss()->phaseTimer;
     SlowMode = 1;
     for (int i = 0; i < 60; i++) SafeFrame();
-    SlowMode = 0;
     EXPECT_EQ(timer - Boss()->phaseTimer, 10);
 }
 
@@ -171,7 +170,6 @@ TEST_F(BossFight, PhaseBonusAndCaptureStates) {
         EXPECT_EQ(record->captureState, c.stateAfter) << c.spoilers << " " << c.practice;
         EXPECT_EQ(record->captures, 1);
     }
-    PracticeMode = 0;
 }
 
 TEST_F(BossFight, FirstFrameOfTheFirstAttack) {

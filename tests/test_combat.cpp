@@ -26,15 +26,8 @@ class Combat : public OffscreenPlatform {
   protected:
     void SetUp() override {
         OffscreenPlatform::SetUp();
-        memset(Enemies, 0, sizeof Enemies);
-        ClearEnemyBullets();
-        ClearItems();
-        ClearPlayerShots();
-        memset(&PlayerBomb, 0, sizeof PlayerBomb);
-        memset(&BossBulletPool, 0, sizeof BossBulletPool);
         memset(SaveData.ownedItems, 0, sizeof SaveData.ownedItems);
         ConfigData[CONFIG_ITEM_EFFECTS_OFF] = 0;
-        Player = PlayerRecord{};
         Player.x = 200;
         Player.y = 300;
         Player.lives = 3;
@@ -106,7 +99,7 @@ TEST_F(Combat, SlowDrawsItemsFromTheRingRadius) {
     for (const auto& c : cases) {
         SaveData.ownedItems[0] = c.rings >= 1;
         SaveData.ownedItems[1] = c.rings >= 2;
-        ClearItems();
+        memset(Items, 0, sizeof Items);
         Item* inside = PlaceItem(200 + c.reach - 0.5, 300, PowerSmall);
         Item* outside = PlaceItem(200 - c.reach - 0.5, 300, PowerSmall);
         FeedInput({KEY_LSHIFT});
@@ -125,7 +118,7 @@ TEST_F(Combat, AutoCollectLineWithTheJewels) {
     for (const auto& c : cases) {
         SaveData.ownedItems[2] = c.jewels >= 1;
         SaveData.ownedItems[3] = c.jewels >= 2;
-        ClearItems();
+        memset(Items, 0, sizeof Items);
         Item* item = PlaceItem(100, 450, PowerSmall);
         Player.y = c.line;
         ItemStep();
@@ -138,7 +131,7 @@ TEST_F(Combat, AutoCollectLineWithTheJewels) {
 
 TEST_F(Combat, NoPickupOrPullWhileHitDyingOrRespawning) {
     for (int state : {PlayerHit, PlayerDying, PlayerRespawning}) {
-        ClearItems();
+        memset(Items, 0, sizeof Items);
         Player.state = state;
         Player.y = 100; // above every collect line
         Item* item = PlaceItem(Player.x, Player.y, PointItem);
@@ -279,7 +272,7 @@ TEST_F(Combat, RankDBoardGivesOnlyTheLastMoney) {
     for (const Item& item : Items) money += item.state != ITEM_FREE;
     EXPECT_EQ(money, 1);
     EXPECT_EQ(StageRank, 4);
-    ClearItems();
+    memset(Items, 0, sizeof Items);
     TimesHit = 0;
     ResultTimer = 270;
     ResultBoard();
@@ -326,7 +319,7 @@ TEST_F(Combat, TheBeamCountsAHitOnAnInvulnerableBoss) {
     boss->mode = BOSS_ATTACK;
     boss->blinkMode = 1; // not damageable
     Player.beam = 1;
-    ClearCombatEffects();
+    memset(HitSpark, 0, sizeof HitSpark);
     SeedRandom(3);
     ClearSoundRequests();
     CollisionPass();

@@ -259,6 +259,12 @@ TEST_F(PauseScreen, RetryStartsTheRunAgainAndQuitLeavesForTheTitle) {
         WaitToPauseFrame(30);
         for (int i = 0; i < c.downs; i++) Tap(KEY_DOWN);
         Frame({KEY_Z});
+        EXPECT_EQ(Player.score, 0);
+        if (c.mode == Play) {
+            // A retry starts the run as the menu does, through the stage start.
+            EXPECT_EQ(GameMode, StageStart);
+            Frame({});
+        }
         EXPECT_EQ(GameMode, c.mode);
         EXPECT_EQ(CurrentStage, c.stageAfter);
         EXPECT_EQ(Player.score, 0);

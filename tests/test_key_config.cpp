@@ -48,7 +48,6 @@ class KeyConfigScreenTest : public OffscreenPlatform {
         OffscreenPlatform::SetUp();
         ReadKeyConfig();
         ResetInput();
-        DebugMode = 0;
         MenuScreen = MenuNextScreen = 100;
         MenuFade = 0;
         // Leave the screen so its step starts at 0.
@@ -152,5 +151,4 @@ TEST_F(KeyConfigScreenTest, WrongKeyRestartsTheSequence) {
     }
     TypeKeys(withArrows);
     EXPECT_EQ(DebugMode, 1);
-    DebugMode = 0;
 }

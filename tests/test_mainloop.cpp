@@ -168,7 +168,6 @@ TEST_F(MainLoop, HeldDigitKeysPickTheStageInDebugModeOnly) {
     GameMode = StageStart;
     ASSERT_EQ(Frame(), 0); // held, not freshly pressed: held is enough
     EXPECT_EQ(CurrentStage, 5);
-    DebugMode = 0;
 }
 
 TEST_F(MainLoop, UnknownModeRunsNoHandlerButTheFrameGoesOn) {

@@ -1,6 +1,7 @@
 // The movement patterns of ordinary enemies, flown frame by frame the way the spawner runs them.
 #include "enemy/enemy.h"
 #include "enemy/movement.h"
+#include "fixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -82,13 +83,7 @@ double GeometricSum(double ratio, int firstPower, int count) {
     return sum;
 }
 
-class Movement : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        for (Enemy& e : Enemies) e = Enemy{};
-    }
-    void TearDown() override { SetUp(); }
-};
+class Movement : public FreshRecords {};
 
 TEST_F(Movement, GlideBrakesHoversThenLeavesAndGoesAtFiveHundred) {
     const Launch launch{0, 100, 50};

@@ -90,7 +90,6 @@ class PlayScreen : public DirectRun {
     void TearDown() override {
         // The pictures die with the platform: no later test may draw their stale handles.
         ForgetPictures();
-        memset(&Enemies[BOSS_SLOT], 0, sizeof Enemies[BOSS_SLOT]);
         DimTimer = 0;
         DirectRun::TearDown();
     }
@@ -256,7 +255,6 @@ TEST_F(PlayScreen, LowSpecDrawsGlowingBulletsPlainly) {
     }
     LowSpecMode = 1;
     DrawOnly();
-    LowSpecMode = 0;
     EXPECT_EQ(ScreenPixel(200, 200), Dim);
 }
 

@@ -57,7 +57,6 @@ TEST_F(PlayerRun, SpeedsByDiagonalSlowAndSlowMotion) {
         EXPECT_NEAR(Player.y - 300, c.dy, 1e-12);
         Frame({});
     }
-    SlowMode = 0;
 }
 
 // A hit between frames; the collision pass then ticks the window once per frame.

@@ -151,9 +151,6 @@ class Spawner : public OffscreenPlatform {
     void SetUp() override {
         OffscreenPlatform::SetUp();
         memset(StageSchedule, 0, sizeof StageSchedule);
-        memset(Enemies, 0, sizeof Enemies);
-        memset(SpawnWarning, 0, sizeof SpawnWarning);
-        ClearEnemyBullets();
         CurrentStage = 0;
         Difficulty = 1;
     }
@@ -218,8 +215,6 @@ class Bullets : public OffscreenPlatform {
   protected:
     void SetUp() override {
         OffscreenPlatform::SetUp();
-        ClearEnemyBullets();
-        memset(Enemies, 0, sizeof Enemies);
         Enemies[1].kind = ENEMY_ORDINARY;
         group = OpenShotGroup(1, 0, 0);
         ASSERT_EQ(group, 0);

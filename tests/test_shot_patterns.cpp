@@ -5,6 +5,7 @@
 #include "core/catalogue.h"
 #include "core/run.h"
 #include "enemy/enemy.h"
+#include "fixtures.h"
 #include "platform/platform.h"
 #include "player/player.h"
 #include "shell/mainloop.h"
@@ -31,32 +32,21 @@ enum { ENEMY_SHOT_SOUND = 7, LASER_SOUND = 33 };
 static const int KindColours[BULLET_KIND_COUNT] = {
     9, 10, 3, 2, 5, 10, 8, 3, 3, 2, 2, 2, 4, 2, 10, 6, 6, 5, 5, 5, 7, 8, 10, 10, 10, 10, 10, 10, 4};
 
-class ShotPatternTest : public ::testing::Test {
+class ShotPatternTest : public FreshRecords {
   protected:
     void SetUp() override {
-        savedDifficulty = Difficulty;
-        savedStage = CurrentStage;
-        savedFrame = FrameCounter;
-        savedPlayer = Player;
+        FreshRecords::SetUp();
         Reset(1);
     }
     void TearDown() override {
-        memset(Enemies, 0, sizeof Enemies);
-        ClearEnemyBullets();
-        ClearShotPatternState();
         ClearSoundRequests();
-        Difficulty = savedDifficulty;
-        CurrentStage = savedStage;
-        FrameCounter = savedFrame;
-        Player = savedPlayer;
+        FreshRecords::TearDown();
     }
 
   public:
     // A fresh stage with wide culling and the player straight below the default enemy spot.
     void Reset(int difficulty) {
-        memset(Enemies, 0, sizeof Enemies);
-        ClearEnemyBullets();
-        ClearShotPatternState();
+        ResetRunRecords();
         SetShotPatternTable();
         ClearSoundRequests();
         Difficulty = difficulty;
@@ -102,9 +92,6 @@ class ShotPatternTest : public ::testing::Test {
             if (b.active) out.push_back(&b);
         return out;
     }
-
-    int savedDifficulty = 0, savedStage = 0, savedFrame = 0;
-    PlayerRecord savedPlayer{};
 };
 
 // Every entry of both played tables exists, fires, and fires only bullets that can be drawn;

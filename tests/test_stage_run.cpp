@@ -35,7 +35,6 @@ TEST_P(StageRun, FirstStageReachesTheBoardAndTheNextStage) {
         else
             Frame({}, frame % 8 < 6 ? 1u << 5 : 0); // shot on the pad, released now and then
     }
-    DebugMode = 0;
     EXPECT_EQ(GameMode, Play);
     EXPECT_EQ(CurrentStage, 1);
     EXPECT_EQ(phasesSeen, 7);

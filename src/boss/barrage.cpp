@@ -11,7 +11,7 @@
 
 int32_t SlowMode;
 BossBulletPoolRecord BossBulletPool;
-double CullMarginX = 110, CullMarginY = 110;
+double CullMarginX = USUAL_CULL_MARGIN, CullMarginY = USUAL_CULL_MARGIN;
 int32_t ScreenFlashFlag;
 BarrageRoutine BarrageTable[3][8][BARRAGE_PHASES];
 

@@ -19,6 +19,9 @@ struct BossBulletPoolRecord {
 };
 
 extern BossBulletPoolRecord BossBulletPool;
+// How far beyond the field pool bullets fly before they are culled; each boss phase starts
+// with the usual margin.
+constexpr double USUAL_CULL_MARGIN = 110;
 extern double CullMarginX, CullMarginY;
 extern int32_t ScreenFlashFlag; // raised by the last stages' routines: the background flashes
 

@@ -58,7 +58,7 @@ static void StartBoss(int kind) {
         boss->targetY = 100;
     }
     boss->sizeClass++;
-    CullMarginX = CullMarginY = 110;
+    CullMarginX = CullMarginY = USUAL_CULL_MARGIN;
     boss->robeFlag = 0;
     boss->gaugePercent = 100;
     PhaseSpoiled = 0;

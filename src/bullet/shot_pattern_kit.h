@@ -11,7 +11,6 @@ enum { SOUND_ENEMY_SHOT = 7, SOUND_LASER = 33 };
 enum { OWN = -1 };
 // Volleys are timed either on the group's own frame or on the global frame counter.
 enum { GROUP_CLOCK = 0, GLOBAL_CLOCK = 1 };
-enum { SWING_PATTERNS = 4 };
 // The bullet real that holds a bullet's own acceleration.
 enum { ACCELERATION_PARAM = 2 };
 
@@ -19,16 +18,6 @@ constexpr double Pi = 3.14159265358979323846;
 constexpr double Deg(double degrees) {
     return degrees * Pi / 180;
 }
-
-// Values some patterns share between all groups of the same pattern, until the next stage start.
-struct SharedPatternState {
-    double scatterDirection;                // pattern 4: the last random direction drawn
-    double crossAim;                        // pattern 24: the aim stored by the last group to start
-    int32_t sprayVolley;                    // pattern 62: volleys fired since a group last started
-    double swingAngle[SWING_PATTERNS];      // patterns 64..67, in degrees
-    int32_t swingDirection[SWING_PATTERNS]; // +1 or -1
-};
-extern SharedPatternState PatternShared;
 
 // Puts a routine into both played difficulty tables; twins read their constants by HardTwin.
 void RegisterShotPattern(int pattern, ShotPatternRoutine routine);

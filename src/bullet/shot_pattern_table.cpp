@@ -27,7 +27,3 @@ void SetShotPatternTable() {
     RegisterDriftPatterns();
     RegisterSprayPatterns();
 }
-
-void ClearShotPatternState() {
-    memset(&PatternShared, 0, sizeof PatternShared);
-}

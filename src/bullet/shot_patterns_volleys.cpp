@@ -91,10 +91,14 @@ static const VolleyPattern VolleyPatterns[] = {
     {51, {Ring51, Ring51}, 0.1, 7.5, 0, 0, nullptr},
 };
 
-static const VolleyPattern* VolleyRow[SHOT_PATTERNS];
+static const VolleyPattern* VolleyRow(int pattern) {
+    for (const VolleyPattern& p : VolleyPatterns)
+        if (p.pattern == pattern) return &p;
+    return nullptr;
+}
 
 static void PlainVolley(int group) {
-    const VolleyPattern* p = VolleyRow[ShotGroups[group].pattern];
+    const VolleyPattern* p = VolleyRow(ShotGroups[group].pattern);
     FireVolley(group, &p->volley[HardTwin()]);
     if (p->slowStep != 0) SlowWhileAbove(group, p->slowStep, p->slowFloor);
     if (p->gainStep != 0) SpeedUpWhileBelow(group, p->gainStep, p->gainCeiling);
@@ -102,8 +106,5 @@ static void PlainVolley(int group) {
 }
 
 void RegisterVolleyPatterns() {
-    for (const VolleyPattern& p : VolleyPatterns) {
-        VolleyRow[p.pattern] = &p;
-        RegisterShotPattern(p.pattern, PlainVolley);
-    }
+    for (const VolleyPattern& p : VolleyPatterns) RegisterShotPattern(p.pattern, PlainVolley);
 }

@@ -24,7 +24,7 @@ enum { SHOP_FIRST_PHEROMONE = 6, SHOP_SECOND_PHEROMONE = 7, NEEDLE_POINTS = 20 }
 enum { KILL_SCORE = 15, GRAZE_SCORE = 100 };
 static const double GrazeBand = 20; // a bullet this much beyond a hit is a graze
 
-static int HitSoundPlayed;
+int32_t HitSoundPlayed;
 
 static int BossVulnerable() {
     return Boss()->mode == BOSS_ATTACK && Boss()->blinkMode == 0;

@@ -3,7 +3,6 @@
 #include "platform/platform.h"
 
 #include <cmath>
-#include <cstring>
 
 HitSparkRecord HitSpark[HIT_SPARKS];
 DeathBurstRecord DeathBurst[DEATH_BURSTS];
@@ -44,10 +43,4 @@ void StepCombatEffects() {
         s.y += sin(s.direction) * GrazeSparkSpeed;
         if (++s.age >= GRAZE_SPARK_LIFE) s.active = 0;
     }
-}
-
-void ClearCombatEffects() {
-    memset(HitSpark, 0, sizeof HitSpark);
-    memset(DeathBurst, 0, sizeof DeathBurst);
-    memset(GrazeSparks, 0, sizeof GrazeSparks);
 }

@@ -31,4 +31,3 @@ void StartDeathBurst(double x, double y, int variant);
 void StartGrazeSpark(double x, double y);
 // End of the collision pass: ages the sparks and bursts and moves the graze sparks.
 void StepCombatEffects();
-void ClearCombatEffects();

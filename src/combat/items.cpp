@@ -10,7 +10,6 @@
 #include "player/player.h"
 
 #include <cmath>
-#include <cstring>
 
 Item Items[ITEM_RECORDS];
 
@@ -44,12 +43,6 @@ int32_t CancelItemCount;
 void DropItem(double x, double y, int32_t type) {
     const int32_t list[2] = {type, ITEM_LIST_END};
     DropItems(x, y, list);
-}
-
-void ClearItems() {
-    memset(Items, 0, sizeof Items);
-    memset(CancelItems, 0, sizeof CancelItems);
-    CancelItemCount = 0;
 }
 
 void AddCancelItem(double x, double y) {

@@ -36,4 +36,3 @@ void SkyDrops();
 void CancelItemStep();
 // A beaten boss phase: every boss bullet becomes a cancel item and the pool stops.
 void ConvertBossBullets();
-void ClearItems();

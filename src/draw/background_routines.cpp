@@ -11,7 +11,6 @@
 #include "platform/platform.h"
 
 #include <cmath>
-#include <cstring>
 
 static int Sx() {
     return ShakeOffsetX;
@@ -126,19 +125,9 @@ static void Stage5Normal() {
 
 // ---- Spell backgrounds ------------------------------------------------------------------------
 
-enum { SPELL_PARTICLES = 30, PARTICLE_EVERY = 29 };
+enum { PARTICLE_EVERY = 29 };
 
-struct SpellParticle {
-    int32_t active, counter;
-    double x, y, angle, speed;
-};
-
-static SpellParticle Stage0Particles[SPELL_PARTICLES], Stage1Particles[SPELL_PARTICLES];
-
-void ClearBackgroundParticles() {
-    memset(Stage0Particles, 0, sizeof Stage0Particles);
-    memset(Stage1Particles, 0, sizeof Stage1Particles);
-}
+SpellParticle Stage0Particles[SPELL_PARTICLES], Stage1Particles[SPELL_PARTICLES];
 
 static SpellParticle* FreeParticle(SpellParticle* particles) {
     for (int i = 0; i < SPELL_PARTICLES; i++)

@@ -1,5 +1,15 @@
 // The stage background routines, by stage; shared by the dispatcher and the staff roll.
 #pragma once
+#include <cstdint>
+
+enum { SPELL_PARTICLES = 30 };
+
+// The shapes drifting across the first two stages' spell backgrounds.
+struct SpellParticle {
+    int32_t active, counter;
+    double x, y, angle, speed;
+};
+extern SpellParticle Stage0Particles[SPELL_PARTICLES], Stage1Particles[SPELL_PARTICLES];
 
 typedef void (*BackgroundRoutine)();
 extern const BackgroundRoutine NormalBackgrounds[8];

@@ -48,12 +48,7 @@ void DrawBackground() {
 
 // ---- Colour cycles ----------------------------------------------------------------------------
 
-struct ColourCycle {
-    int32_t r, g, b;
-    int32_t phase;
-};
-
-static ColourCycle CycleA = {0, 0, 150, 0}, CycleB = {128, 128, 255, 0};
+ColourCycle ColourCycleA = {0, 0, 150, 0}, ColourCycleB = {128, 128, 255, 0};
 
 // Red rises as blue falls, then green as red falls, then blue as green falls, round and round.
 // The falling colour stops at 0, so the cycle keeps its total light for ever instead of losing
@@ -89,10 +84,10 @@ static CycleColour StepCycle(ColourCycle* c, int limit) {
 }
 
 CycleColour NextColourCycleA() {
-    return StepCycle(&CycleA, 150);
+    return StepCycle(&ColourCycleA, 150);
 }
 CycleColour NextColourCycleB() {
-    return StepCycle(&CycleB, 255);
+    return StepCycle(&ColourCycleB, 255);
 }
 
 // ---- River sparkles ---------------------------------------------------------------------------

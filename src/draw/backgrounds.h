@@ -11,12 +11,16 @@ void SetupCorridor();
 void DrawCorridor();
 double CorridorSpeed();
 double CorridorStripDepth(int strip); // after the last draw's sort: 0 is the farthest
-void ClearBackgroundParticles();
 
 // Colour cycles: each call returns the next colour of its cycle.
 struct CycleColour {
     int32_t r, g, b;
 };
+struct ColourCycle {
+    int32_t r, g, b;
+    int32_t phase;
+};
+extern ColourCycle ColourCycleA, ColourCycleB; // they run on from stage to stage
 CycleColour NextColourCycleA();
 CycleColour NextColourCycleB();
 int PhaseBackgroundKind(int stage, int phase);

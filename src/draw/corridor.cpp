@@ -1,5 +1,6 @@
 // The corridor of the last stages: cherry trees on both sides and a floor of nine strips,
 // flying past in 3-D; faster and reddening as the stage nears its end.
+#include "draw/corridor.h"
 #include "boss/boss.h"
 #include "core/image_catalogue.h"
 #include "core/run.h"
@@ -8,23 +9,10 @@
 
 #include <cstring>
 
-enum { TREES = 4, STRIPS = 9, QUAD_VERTICES = 6, SET_UP_STEPS = 350, RED_FADE = 255 };
+enum { SET_UP_STEPS = 350, RED_FADE = 255 };
 enum { SPEED_UP_FROM = 6220, SPEED_UP_UNTIL = 6319, WALL_FADE_UNTIL = 6320 };
 
-struct CorridorQuad {
-    int32_t side; // trees: 1 as is, 2 mirrored
-    double x, y, z;
-    int32_t alpha, light, red;
-    Vertex3D vertices[QUAD_VERTICES];
-};
-
-struct CorridorState {
-    double speed;
-    CorridorQuad trees[TREES];
-    CorridorQuad strips[STRIPS];
-};
-
-static CorridorState Corridor;
+CorridorState Corridor;
 
 static const int CornerX[QUAD_VERTICES] = {-1, 1, -1, 1, -1, 1};
 static const int CornerY[QUAD_VERTICES] = {1, 1, -1, -1, -1, 1};
@@ -125,8 +113,8 @@ void SetupCorridor() {
     const struct {
         int side;
         double x, z;
-    } Trees[TREES] = {{1, 240, -175}, {1, 240, 175}, {2, 400, -350}, {2, 400, 0}};
-    for (int i = 0; i < TREES; i++) {
+    } Trees[CORRIDOR_TREES] = {{1, 240, -175}, {1, 240, 175}, {2, 400, -350}, {2, 400, 0}};
+    for (int i = 0; i < CORRIDOR_TREES; i++) {
         CorridorQuad* q = &Corridor.trees[i];
         q->side = Trees[i].side;
         q->x = Trees[i].x;
@@ -135,7 +123,7 @@ void SetupCorridor() {
         BuildTree(q);
         SetColour(q, 255, 255);
     }
-    for (int i = 0; i < STRIPS; i++) {
+    for (int i = 0; i < CORRIDOR_STRIPS; i++) {
         CorridorQuad* q = &Corridor.strips[i];
         q->x = 320;
         q->y = 125;
@@ -159,7 +147,7 @@ static void SortFarthestFirst(CorridorQuad* quads, int count) {
 
 // Each strip's far edge meets the next farther strip, so the floor is one surface.
 static void JoinFloor() {
-    for (int i = 1; i < STRIPS; i++) {
+    for (int i = 1; i < CORRIDOR_STRIPS; i++) {
         CorridorQuad* strip = &Corridor.strips[i];
         int alpha = strip->z > 350 ? 0 : strip->z > 95 ? (int)(350 - strip->z) : 255;
         for (int k = 0; k < QUAD_VERTICES; k++) {
@@ -196,15 +184,15 @@ static void DrawQuads(const CorridorQuad* quads, int count) {
 void DrawCorridor() {
     SetClip(32, 16, 416, 464);
     CorridorStep();
-    SortFarthestFirst(Corridor.trees, TREES);
-    SortFarthestFirst(Corridor.strips, STRIPS);
+    SortFarthestFirst(Corridor.trees, CORRIDOR_TREES);
+    SortFarthestFirst(Corridor.strips, CORRIDOR_STRIPS);
     JoinFloor();
     if (!LowSpecMode) {
         SetFiltering(FILTER_NEAREST);
         DrawWall();
-        DrawQuads(Corridor.strips, STRIPS);
+        DrawQuads(Corridor.strips, CORRIDOR_STRIPS);
         SetFiltering(FILTER_BILINEAR);
-        DrawQuads(Corridor.trees, TREES);
+        DrawQuads(Corridor.trees, CORRIDOR_TREES);
         SetFiltering(FILTER_NEAREST);
     }
     ResetClip();
@@ -215,5 +203,5 @@ double CorridorSpeed() {
 }
 
 double CorridorStripDepth(int strip) {
-    return strip >= 0 && strip < STRIPS ? Corridor.strips[strip].z : 0;
+    return strip >= 0 && strip < CORRIDOR_STRIPS ? Corridor.strips[strip].z : 0;
 }

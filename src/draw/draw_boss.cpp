@@ -13,8 +13,7 @@
 enum { MID_BOSS_STAGE = 4, MID_BOSS_TILES = 4 };
 enum { BLINK_NONE = 0, BLINK_HIDDEN = 1, BLINK_ODD_FRAMES = 2 };
 
-// The glow's colour walks red, green, blue, yellow and back down, two steps a frame.
-static struct { int r, g, b, phase; } GlowColour;
+GlowColourRecord BossGlowColour;
 
 // Raises a component by two; 1 once it has reached full.
 static int RaiseToFull(int* component) {
@@ -25,7 +24,7 @@ static int RaiseToFull(int* component) {
 }
 
 static void StepGlowColour() {
-    auto& c = GlowColour;
+    auto& c = BossGlowColour;
     switch (c.phase) {
     case 0:
         if (RaiseToFull(&c.r)) c.phase = 1;
@@ -69,7 +68,7 @@ static void DrawCirclingLights(double bx, double by, int c) {
 
 static void DrawGlow(const Enemy* boss, double bx, double by, int c) {
     StepGlowColour();
-    SetBrightness(GlowColour.r, GlowColour.g, GlowColour.b);
+    SetBrightness(BossGlowColour.r, BossGlowColour.g, BossGlowColour.b);
     SetBlend(BLEND_ALPHA, (int)(180 + 50 * Wave(c, 467)));
     if (!boss->robeFlag)
         DrawSprite(bx, by, 3 * (0.4 + 0.05 * Wave(c, 360)), Cycle(c, 740),

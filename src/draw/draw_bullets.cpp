@@ -48,7 +48,6 @@ static constexpr KindRanks RanksOfKinds() {
 static constexpr KindRanks DrawRank = RanksOfKinds();
 
 enum { MARKED_KIND = 9, MARK_TILES = 2, SPIN_FRAMES = 160 };
-enum { LIVE_BULLETS_MAX = SHOT_GROUPS * GROUP_BULLETS + POOL_BULLETS };
 static const double GuideFrom = 1.17809724375, GuideTo = 1.96349540625, GuideReach = 15;
 
 static int ShotImage(const PlayerShot* s) {
@@ -69,8 +68,8 @@ static void DrawShots(const PlayerShot* shots) {
 // The bullets gathered in storage order (the shot groups, then the boss pool), then sorted
 // stably by their kind's place in the drawing order: one pass over the storage instead of one
 // pass per kind, with the same picture.
-static const Bullet* LiveBullets[LIVE_BULLETS_MAX];
-static const Bullet* SortedBullets[LIVE_BULLETS_MAX];
+const Bullet* LiveBullets[LIVE_BULLETS_MAX];
+const Bullet* SortedBullets[LIVE_BULLETS_MAX];
 
 static int GatherLiveBullets(int* countOfRank) {
     int n = 0;

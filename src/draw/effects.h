@@ -114,7 +114,3 @@ void ChargeStep();
 void VanishStep();
 // Once per play frame, right after the player's shots and bomb.
 void FormChangeStep();
-
-// Every effect record and drawing timer of the play screen but the panel leaves, whose spin
-// carries over between stages.
-void ClearEffectRecords();

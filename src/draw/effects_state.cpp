@@ -1,10 +1,5 @@
 #include "draw/effects.h"
 
-#include "draw/play_draw.h"
-#include "draw/warning_banner.h"
-
-#include <cstring>
-
 Leaf FallingLeaves[FALLING_LEAVES];
 Leaf PanelLeaves[PANEL_LEAVES];
 RiverSparkle RiverSparkles[RIVER_SPARKLES];
@@ -40,18 +35,4 @@ void AddPointSparkle(double x, double y) {
         sparkle = PointSparkleRecord{1, 0, x, y};
         return;
     }
-}
-
-void ClearEffectRecords() {
-    memset(VanishEffects, 0, sizeof VanishEffects);
-    VanishCount = 0;
-    memset(FallingLeaves, 0, sizeof FallingLeaves);
-    memset(RiverSparkles, 0, sizeof RiverSparkles);
-    memset(&FormChangeBurst, 0, sizeof FormChangeBurst);
-    memset(&ChargeEffect, 0, sizeof ChargeEffect);
-    memset(ChargeSparks, 0, sizeof ChargeSparks);
-    memset(SpawnFlashes, 0, sizeof SpawnFlashes);
-    memset(PointSparkles, 0, sizeof PointSparkles);
-    memset(&WarningBanner, 0, sizeof WarningBanner);
-    DimTimer = 0;
 }

@@ -1,5 +1,19 @@
 // The layers of the play screen, each drawn by its own file, in the order DrawPlayFrame calls them.
 #pragma once
+#include "boss/barrage.h"
+#include "bullet/bullet.h"
+
+#include <cstdint>
+
+// The layers' own drawing state.
+enum { LIVE_BULLETS_MAX = SHOT_GROUPS * GROUP_BULLETS + POOL_BULLETS };
+extern const Bullet* LiveBullets[LIVE_BULLETS_MAX];   // the bullet layer's live bullets
+extern const Bullet* SortedBullets[LIVE_BULLETS_MAX]; // the same, in drawing order
+// The boss's glow walks red, green, blue, yellow and back down, two steps a frame.
+struct GlowColourRecord {
+    int32_t r, g, b, phase;
+};
+extern GlowColourRecord BossGlowColour;
 
 void DrawFallingLeaves();    // 4
 void DrawHitWindowRing();    // 6

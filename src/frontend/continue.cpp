@@ -25,7 +25,7 @@ enum {
 };
 constexpr double TEXT_FADE_STEP = 8.5;
 
-static int32_t ContinueCapture;
+int32_t ContinueCapture;
 
 static void DrawWhite(int x, int y, const char* text) {
     DrawText(x, y, text, PackColour(255, 255, 255), FontHandles[FONT_20_3], 0);

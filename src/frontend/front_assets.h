@@ -32,6 +32,12 @@ extern int32_t MenuImages[MENU_IMAGE_SLOTS];
 extern int32_t MenuPictures[MENU_PICTURES]; // the roaming pictures
 extern int32_t MenuPlates[MENU_PLATES];     // one plate per main item
 extern int32_t MenuButtonImage;             // loaded once and shared with other screens
+extern int32_t MenuMusic;
+
+enum TitleImageSlot { TITLE_BACK, TITLE_FRONT, TITLE_LETTERING, TITLE_LIGHT_SWEEP, TITLE_IMAGES };
+enum { TITLE_SPARKLE_TILES = 8 };
+extern int32_t TitleImages[TITLE_IMAGES];
+extern int32_t SparkleTiles[TITLE_SPARKLE_TILES];
 
 // Loads into an empty handle only, so a second load of the same thing never leaks.
 void LoadImageOnce(int32_t* handle, const char* path);

@@ -14,18 +14,18 @@ const int DebugSequence[DEBUG_SEQUENCE_LENGTH] = {KEY_R, KEY_I, KEY_V, KEY_E, KE
 
 enum { ACTION_STEPS = 5, FIRST_ACTION_SLOT = Shot, KEY_CONFIG_SCREEN_MENU_LIST = 1 };
 
-static int32_t ConfigStep;    // 0..4 capture a button, 5 confirm and save
-static int32_t SequenceIndex; // progress through the debug sequence
+int32_t KeyConfigStep;
+int32_t DebugSequenceIndex;
 
 static void StepDebugSequence() {
     for (int k = 0; k < KEY_COUNT; k++)
-        if (KeyPressed(k) && k != DebugSequence[SequenceIndex]) SequenceIndex = 0;
-    if (KeyPressed(DebugSequence[SequenceIndex])) SequenceIndex++;
-    if (SequenceIndex < DEBUG_SEQUENCE_LENGTH) return;
+        if (KeyPressed(k) && k != DebugSequence[DebugSequenceIndex]) DebugSequenceIndex = 0;
+    if (KeyPressed(DebugSequence[DebugSequenceIndex])) DebugSequenceIndex++;
+    if (DebugSequenceIndex < DEBUG_SEQUENCE_LENGTH) return;
     PlayVoiceFile(DebugMode ? "dat/voice/pre_boss/7.wav" : "dat/voice/opening/9.wav");
     DebugMode = !DebugMode;
     DrawBox(0, 0, SCREEN_W, SCREEN_H, PackColour(255, 255, 255), 1);
-    SequenceIndex = 0;
+    DebugSequenceIndex = 0;
 }
 
 static void DrawKeyConfigText() {
@@ -46,13 +46,14 @@ static void DrawKeyConfigText() {
     int red = 100 + VisualRandom(155);
     int green = 100 + VisualRandom(155);
     int blue = 100 + VisualRandom(155);
-    DrawBox(80, 90 + 50 * ConfigStep, 490, 145 + 50 * ConfigStep, PackColour(red, green, blue), 0);
+    DrawBox(80, 90 + 50 * KeyConfigStep, 490, 145 + 50 * KeyConfigStep,
+            PackColour(red, green, blue), 0);
 }
 
 void KeyConfigScreen() {
     StepDebugSequence();
     if (KeyPressed(KEY_F1)) {
-        ConfigStep = 0;
+        KeyConfigStep = 0;
         MenuNextScreen = KEY_CONFIG_SCREEN_MENU_LIST;
         MenuFade = -1;
     }
@@ -62,12 +63,12 @@ void KeyConfigScreen() {
     int button = 0;
     while (button < BUTTON_COUNT && ButtonState[button] != 2) button++;
     if (button == BUTTON_COUNT) return;
-    if (ConfigStep < ACTION_STEPS) {
-        KeyConfig[FIRST_ACTION_SLOT + ConfigStep] = button;
-        ConfigStep++;
+    if (KeyConfigStep < ACTION_STEPS) {
+        KeyConfig[FIRST_ACTION_SLOT + KeyConfigStep] = button;
+        KeyConfigStep++;
         return;
     }
-    ConfigStep = 0;
+    KeyConfigStep = 0;
     MenuScreen = MenuNextScreen = KEY_CONFIG_SCREEN_MENU_LIST;
     MenuFade = 1;
     SaveKeyConfig();

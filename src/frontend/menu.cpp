@@ -15,7 +15,7 @@ enum {
 };
 constexpr double FADE_STEP = 4.25; // 255 / 60
 
-static int32_t MenuBrightness; // what the fade set last; held while the menu is idle
+int32_t MenuBrightness;
 
 static void EnterMenu() {
     ResetRoamingPicture();

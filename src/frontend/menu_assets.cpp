@@ -11,7 +11,7 @@ int32_t MenuPictures[MENU_PICTURES];
 int32_t MenuPlates[MENU_PLATES];
 int32_t MenuButtonImage;
 
-static int32_t MenuMusic;
+int32_t MenuMusic;
 
 enum { FRONT_SOUND_VOLUME = 75, MENU_MUSIC_VOLUME = 60, PLATE_W = 170, PLATE_H = 34 };
 

@@ -15,7 +15,6 @@ enum {
     DRIFT_UNTIL = 180,
     DASH_SPEED = 10,
     DRIFT_SPEED = 1,
-    MENU_LEAVES = 3,
     LEAF_RESTART_WIDTH = 520,
     FADE_FRAMES = 60,
     FAINT = 96,
@@ -24,16 +23,9 @@ constexpr double PICTURE_LEFT = -150, PICTURE_RIGHT = 790, PICTURE_Y = 330;
 constexpr double LEAF_BOTTOM = 620, LEAF_TOP = -196;
 constexpr double TWO_PI = 6.283185307179586;
 
-static struct {
-    int32_t index; // which of the seven pictures
-    double x, y;
-    int32_t direction; // +1 rightwards, -1 leftwards
-    int32_t counter;   // frames since the last restart
-} RoamingPicture;
-
-// The leaves keep falling from where they were on the last visit.
-static double LeafX[MENU_LEAVES] = {50, 500, 250};
-static double LeafY[MENU_LEAVES] = {-226, -66, 94};
+RoamingPictureRecord RoamingPicture;
+double MenuLeafX[MENU_LEAVES] = {50, 500, 250};
+double MenuLeafY[MENU_LEAVES] = {-226, -66, 94};
 
 void ResetRoamingPicture() {
     RoamingPicture.counter = 0;
@@ -96,11 +88,11 @@ void DrawSelectionBackground() {
     DrawImage(320, 0, ImageHandles[IMG_PLAYER_BODY], 1);
     SetBlend(BLEND_NONE, 0);
     for (int i = 0; i < MENU_LEAVES; i++) {
-        DrawImage(LeafX[i], LeafY[i], MenuImages[MENU_LEAF_0 + i], 1);
-        LeafY[i] += 0.7 + 0.3 * i;
-        if (LeafY[i] > LEAF_BOTTOM) {
-            LeafY[i] = LEAF_TOP;
-            LeafX[i] = VisualRandom(LEAF_RESTART_WIDTH);
+        DrawImage(MenuLeafX[i], MenuLeafY[i], MenuImages[MENU_LEAF_0 + i], 1);
+        MenuLeafY[i] += 0.7 + 0.3 * i;
+        if (MenuLeafY[i] > LEAF_BOTTOM) {
+            MenuLeafY[i] = LEAF_TOP;
+            MenuLeafX[i] = VisualRandom(LEAF_RESTART_WIDTH);
         }
     }
     DrawImageCentred(RoamingPicture.x, RoamingPicture.y, 1, 0, MenuPictures[RoamingPicture.index],

@@ -1,5 +1,20 @@
 // What the menu's files share: its backdrops, the slide and flash of its fades, its screens.
 #pragma once
+#include <cstdint>
+
+enum { MENU_LEAVES = 3 };
+
+extern int32_t MenuBrightness; // what the fade set last; held while the menu is idle
+
+struct RoamingPictureRecord {
+    int32_t index; // which of the seven pictures
+    double x, y;
+    int32_t direction; // +1 rightwards, -1 leftwards
+    int32_t counter;   // frames since the last restart
+};
+extern RoamingPictureRecord RoamingPicture;
+// The leaves keep falling from where they were on the last visit.
+extern double MenuLeafX[MENU_LEAVES], MenuLeafY[MENU_LEAVES];
 
 // The roaming picture restarts at the left edge; its picture stays the one last shown.
 void ResetRoamingPicture();

@@ -19,7 +19,7 @@ enum {
     CURSOR_QUIT = 2,
 };
 
-static int32_t PauseCapture;
+int32_t PauseCapture;
 
 static int PauseMenu() {
     DrawImage(110, 165 + 75 * PauseCursor, ImageHandles[IMG_PAUSE_ARROW], 1);

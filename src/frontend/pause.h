@@ -8,6 +8,8 @@ extern int32_t PauseCursor; // 0 resume, 1 retry, 2 quit
 enum { QUESTION_CONTINUE = 0, QUESTION_SAVE_REPLAY = 1 };
 extern int32_t ContinueQuestion;
 extern int32_t ContinueCursor; // 0 yes, 1 no
+// The last play picture, captured when each screen opens and drawn behind it.
+extern int32_t PauseCapture, ContinueCapture;
 
 // What the player chose on the pause screen this frame; the play frame carries it out.
 enum PauseChoice { PAUSE_GOES_ON = 0, PAUSE_RETRY = 1, PAUSE_QUIT = 2 };

@@ -22,7 +22,6 @@ enum {
     TITLE_SOUND_FRAME = 100,
     SWEEP_START = 133,
     SWEEP_SPEED = 14,
-    SPARKLE_TILES = 8,
     SPARKLE_TILE_SIZE = 100,
     SPARKLES = RIVER_SPARKLES,
     LEFTWARD_SPARKLES = 100,
@@ -34,33 +33,32 @@ constexpr double SPARKLE_LEFT = 170, SPARKLE_RIGHT = 470, SPARKLE_TOP = 25, SPAR
 constexpr double DEGREE = 3.14159265358979323846 / 180;
 constexpr double SPARKLE_PULSE = 0.034906585; // two degrees of pulse per frame of phase
 
-enum { PICTURE_BACK, PICTURE_FRONT, LETTERING, LIGHT_SWEEP, TITLE_IMAGES };
 static const char* const TitleImageFiles[TITLE_IMAGES] = {
     "dat/img/OP_ED/0.png", "dat/img/OP_ED/1.png", "dat/img/OP_ED/title.png",
     "dat/img/OP_ED/eff.png"};
 
-static int32_t TitleImages[TITLE_IMAGES];
-static int32_t SparkleTiles[SPARKLE_TILES];
-static int32_t Leaving;
-static int32_t DrawBrightness; // what the fade set last; held while the fade rests
+int32_t TitleImages[TITLE_IMAGES];
+int32_t SparkleTiles[TITLE_SPARKLE_TILES];
+int32_t TitleLeaving;
+int32_t TitleDrawnBrightness;
 
 static void EnterTitle() {
     for (int i = 0; i < TITLE_IMAGES; i++) LoadImageOnce(&TitleImages[i], TitleImageFiles[i]);
     if (SparkleTiles[0] == 0)
-        LoadImageGrid("dat/img/back/0/kawa_hikari0.png", SPARKLE_TILES, SPARKLE_TILES, 1,
-                      SPARKLE_TILE_SIZE, SPARKLE_TILE_SIZE, SparkleTiles);
+        LoadImageGrid("dat/img/back/0/kawa_hikari0.png", TITLE_SPARKLE_TILES, TITLE_SPARKLE_TILES,
+                      1, SPARKLE_TILE_SIZE, SPARKLE_TILE_SIZE, SparkleTiles);
     LoadFrontSound(SOUND_BUTTON, "dat/se/button0.wav");
     LoadFrontSound(SOUND_TITLE, "dat/se/title0.wav");
     ResetClip();
     TitleBrightness = 0;
     for (RiverSparkle& s : RiverSparkles) {
-        s.tile = VisualRandom(SPARKLE_TILES - 1);
+        s.tile = VisualRandom(TITLE_SPARKLE_TILES - 1);
         s.x = SPARKLE_LEFT + VisualRandom(300);
         s.y = SPARKLE_TOP + VisualRandom(300);
         s.phase = VisualRandom(360);
         s.v = 0.6 + VisualRandom(1000) / 1000.0;
     }
-    Leaving = 0;
+    TitleLeaving = 0;
 }
 
 static void LeaveTitle() {
@@ -74,18 +72,18 @@ static void LeaveTitle() {
 }
 
 static void DrawTitle(int t) {
-    SetBrightness(DrawBrightness, DrawBrightness, DrawBrightness);
+    SetBrightness(TitleDrawnBrightness, TitleDrawnBrightness, TitleDrawnBrightness);
     DrawBox(0, 0, SCREEN_W, SCREEN_H, PackColour(255, 255, 255), 1);
-    DrawImage(95, -50, TitleImages[PICTURE_BACK], 1);
+    DrawImage(95, -50, TitleImages[TITLE_BACK], 1);
     for (const RiverSparkle& s : RiverSparkles) {
         SetBlend(BLEND_ADD, (int)(30 + 30 * sin(SPARKLE_PULSE * s.phase)));
         DrawImageCentred(s.x, s.y, 1, 0, SparkleTiles[s.tile], 1, 0);
     }
     SetBlend(BLEND_NONE, 0);
-    DrawImage(95, -50, TitleImages[PICTURE_FRONT], 1);
-    DrawImage(70, 300, TitleImages[LETTERING], 1);
+    DrawImage(95, -50, TitleImages[TITLE_FRONT], 1);
+    DrawImage(70, 300, TitleImages[TITLE_LETTERING], 1);
     SetBlend(BLEND_ADD, 200);
-    DrawImage(SWEEP_SPEED * (t - SWEEP_START), 300, TitleImages[LIGHT_SWEEP], 1);
+    DrawImage(SWEEP_SPEED * (t - SWEEP_START), 300, TitleImages[TITLE_LIGHT_SWEEP], 1);
     SetBlend(BLEND_NONE, 0);
     SetBrightness(255, 255, 255);
 }
@@ -108,20 +106,20 @@ static void MoveSparkles() {
 void TitleScreen() {
     int t = TitleCounter;
     if (t == 0) EnterTitle();
-    if (!Leaving) {
+    if (!TitleLeaving) {
         // The Pause button confirms here too.
         int confirm = ConfirmPressed() || ButtonPressed(Pause);
         if ((t >= INPUT_FROM && confirm) || t > LEAVE_BY_ITSELF_AFTER) {
-            Leaving = 1;
+            TitleLeaving = 1;
             if (confirm) SoundRequest[SOUND_BUTTON] = 1;
         }
     }
     if (t < FADE_IN_FRAMES) {
-        DrawBrightness = TitleBrightness;
+        TitleDrawnBrightness = TitleBrightness;
         TitleBrightness += FADE_STEP;
     }
-    if (Leaving) {
-        DrawBrightness = TitleBrightness;
+    if (TitleLeaving) {
+        TitleDrawnBrightness = TitleBrightness;
         TitleBrightness -= FADE_STEP;
     }
     if (t == TITLE_SOUND_FRAME) SoundRequest[SOUND_TITLE] = 1;

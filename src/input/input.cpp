@@ -10,8 +10,8 @@ int32_t ButtonState[BUTTON_COUNT];
 int32_t KeyConfig[LOGICAL_BUTTONS];
 int32_t MappedKeysDown;
 
-static int32_t PreviousKeys[KEY_COUNT];
-static int32_t PreviousButtons[BUTTON_COUNT];
+int32_t PreviousKeys[KEY_COUNT];
+int32_t PreviousButtons[BUTTON_COUNT];
 
 // The keyboard keys folded into ButtonState, in slot order, and their default entries.
 static const int FixedKeys[LOGICAL_BUTTONS] = {KEY_LEFT, KEY_UP,     KEY_RIGHT,  KEY_DOWN,    KEY_Z,

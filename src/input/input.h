@@ -11,6 +11,9 @@ extern int8_t KeyState[KEY_COUNT];
 extern int32_t ButtonState[BUTTON_COUNT];
 extern int32_t KeyConfig[LOGICAL_BUTTONS];
 extern int32_t MappedKeysDown; // sum of the nine fixed keys' states this frame
+// Last frame's edge-coded states, from which this frame's tell a press from a hold.
+extern int32_t PreviousKeys[KEY_COUNT];
+extern int32_t PreviousButtons[BUTTON_COUNT];
 
 // Once per frame after the keyboard snapshot, before the mode handler.
 void UpdateInput();

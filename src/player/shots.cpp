@@ -13,12 +13,11 @@
 #include "player/player.h"
 
 #include <cmath>
-#include <cstring>
 
 PlayerShot StraightShots[PLAYER_SHOTS];
 PlayerShot HomingShots[PLAYER_SHOTS];
 int32_t ShotTimer;
-static int32_t LastActionFrame;
+int32_t LastActionFrame;
 
 enum { SHOT_CYCLE = 32, TALK_FRAME = 701, BOMB_LOCKED_FROM_RESULT_FRAME = 60, SOUND_SHOT = 2 };
 static const double StraightUp = -M_PI / 2, Degree = M_PI / 180;
@@ -38,13 +37,6 @@ static const double FanDegrees[5] = {0, 6, -6, 12, -12};
 static const double HomingOffsets1[1][2] = {{0, 60}};
 static const double HomingOffsets3[3][2] = {{-25, 30}, {25, 30}, {-35, 25}};
 static const double HomingOffsets5[5][2] = {{-25, 30}, {25, 30}, {-35, 25}, {35, 25}, {0, 60}};
-
-void ClearPlayerShots() {
-    memset(StraightShots, 0, sizeof StraightShots);
-    memset(HomingShots, 0, sizeof HomingShots);
-    ShotTimer = 0;
-    LastActionFrame = 0;
-}
 
 static PlayerShot* FreeShot(PlayerShot* shots) {
     for (int i = 0; i < PLAYER_SHOTS; i++)

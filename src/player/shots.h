@@ -18,10 +18,10 @@ struct PlayerShot {
 extern PlayerShot StraightShots[PLAYER_SHOTS];
 extern PlayerShot HomingShots[PLAYER_SHOTS];
 extern int32_t ShotTimer;
+extern int32_t LastActionFrame; // the frame of the last action step: after a gap the cycle restarts
 
 void PlayerActionStep();
 void FireNormalForm();
 void FireTransformedForm();
 void MovePlayerShots();
 int NearestEnemy();
-void ClearPlayerShots();

@@ -1,4 +1,6 @@
 // The loading screen: two loader threads fill the handle tables while a bar shows progress.
+#include "shell/loading.h"
+
 #include "core/catalogue.h"
 #include "core/image_catalogue.h"
 #include "core/run.h"
@@ -6,23 +8,16 @@
 #include "platform/platform.h"
 #include "shell/mainloop.h"
 
-#include <thread>
-
 int32_t FontHandles[FONT_COUNT];
 uint32_t Colours[COLOUR_COUNT];
 std::atomic<int32_t> LoadProgress;
 
 void LoadSoundTable();
 
-struct LoaderThread {
-    std::thread thread;
-    std::atomic<int32_t> finished;
-    int32_t exitCode;
-};
-static LoaderThread ImageLoader, SoundAndFontLoader;
-static int32_t LoadingFrames;
-static int32_t LoadingDigits[11]; // 0..9 and the percent sign
-static int32_t MeterBack, MeterBar;
+LoaderThread ImageLoader, SoundAndFontLoader;
+int32_t LoadingFrames;
+int32_t LoadingDigits[LOADING_DIGITS];
+int32_t LoadingMeterBack, LoadingMeterBar;
 int32_t LogoImage;
 
 enum { DIGIT_PERCENT = 10, BAR_PIXELS = 500 };
@@ -93,9 +88,9 @@ static void DrawLoadingProgress() {
     int percent = progress * 100 / LOAD_STEPS_FULL;
     for (int x = 320; percent > 0; percent /= 10, x -= 20)
         DrawImage(x, 440, LoadingDigits[percent % 10], 1);
-    DrawImage(70, 420, MeterBack, 1);
+    DrawImage(70, 420, LoadingMeterBack, 1);
     for (int i = 0; i < progress * BAR_PIXELS / LOAD_STEPS_FULL; i++)
-        DrawImage(70 + i, 420, MeterBar, 0);
+        DrawImage(70 + i, 420, LoadingMeterBar, 0);
 }
 
 void LoadingScreen() {
@@ -109,8 +104,8 @@ void LoadingScreen() {
             if (!SoundAndFontLoader.finished) LoadSoundsAndFonts();
         }
         LoadImageGrid("dat/img/num/1.png", 11, 11, 1, 15, 19, LoadingDigits);
-        MeterBack = LoadImage("dat/img/menu/meter0.png");
-        MeterBar = LoadImage("dat/img/menu/meter1.png");
+        LoadingMeterBack = LoadImage("dat/img/menu/meter0.png");
+        LoadingMeterBar = LoadImage("dat/img/menu/meter1.png");
         LogoImage = LoadImage("dat/img/menu/logo1.png");
     }
     DrawLoadingProgress();

@@ -13,11 +13,7 @@ static void VillageLoadHandler() {
     GameMode = Village;
 }
 
-// Every mode with its handler; a null handler runs nothing and the rest of the frame goes on.
-static struct {
-    int mode;
-    ModeHandler handler;
-} ModeHandlers[] = {
+ModeEntry ModeHandlers[MODE_ENTRIES] = {
     {Loading, LoadingScreen},
     {Title, TitleScreen},
     {MainMenu, MainMenuScreen},

@@ -18,8 +18,8 @@ int32_t ProfilerIndex;
 int32_t ProfilerTiming;
 int64_t ProfilerRealMicros[PROFILER_CHECKPOINTS];
 
-static int64_t PreviousMark;
-static int32_t PacingCalls;
+int64_t PreviousMark;
+int32_t PacingCalls;
 
 static const int64_t SleepHorizonUs = 15666; // sleep up to here, spin the rest
 static const int MeterEvaluatedFrom = 10;    // the first ten samples are ignored

@@ -4,7 +4,9 @@
 
 enum { FRAME_PERIOD_US = 16600, METER_SAMPLES = 40, PROFILER_CHECKPOINTS = 100 };
 
-extern int32_t FrameLength; // microseconds, last frame
+extern int32_t FrameLength;  // microseconds, last frame
+extern int64_t PreviousMark; // the clock when the last frame's slot began
+extern int32_t PacingCalls;
 extern int32_t MeterSamples[METER_SAMPLES];
 extern int32_t MeterIndex;
 extern double MeterAverage; // milliseconds

@@ -24,7 +24,7 @@
 #include "shell/run_exit.h"
 #include "shell/stage_flow.h"
 
-static int32_t HelpShown;
+int32_t HelpShown;
 
 void ToggleStep() {
     if (KeyPressed(KEY_S)) LowSpecMode = !LowSpecMode;
@@ -37,13 +37,13 @@ static void StepScreenEffect() {
     if (ScreenEffect.elapsed > ScreenEffect.duration) ScreenEffect.active = 0;
 }
 
-// The pause screen's retry: the run again from its first stage, or the extra stage again.
+// The pause screen's retry: the run again from its first stage, or the extra stage again. It goes
+// through the stage start mode, as a run from the menu does, so a retried run is that run frame
+// for frame (started inside this play frame, it would lose the stage clock's first frame).
 static void RetryRun() {
     if (!InExtraStage()) CurrentStage = FIRST_STAGE;
-    EndRun(GameMode, WRITE_SAVE);
-    StartStage();
+    EndRun(ReplayPlayback ? ReplayStart : StageStart, WRITE_SAVE);
     Player.score = 0;
-    ReadStageSchedules();
 }
 
 // The pause screen's quit: back to the title.

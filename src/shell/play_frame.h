@@ -1,5 +1,8 @@
 // One frame of play, its steps in their fixed order.
 #pragma once
+#include <cstdint>
+
+extern int32_t HelpShown; // H shows the help panel over play
 
 void PlayFrame();
 // The S and O toggles of LowSpecMode and VibrationOff.

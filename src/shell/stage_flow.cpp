@@ -1,45 +1,30 @@
 // Stage start, the interlude between stages and the end of a practice.
 #include "shell/stage_flow.h"
 
-#include "boss/barrage.h"
 #include "boss/boss.h"
-#include "bullet/bullet.h"
-#include "bullet/shot_patterns.h"
-#include "combat/combat_effects.h"
-#include "combat/items.h"
-#include "combat/result.h"
 #include "core/catalogue.h"
 #include "core/image_catalogue.h"
 #include "core/run.h"
-#include "core/save.h"
 #include "core/stages.h"
-#include "core/talk.h"
 #include "draw/backgrounds.h"
-#include "draw/dialogue.h"
 #include "draw/effects.h"
 #include "draw/music.h"
-#include "draw/shake.h"
-#include "enemy/enemy.h"
 #include "enemy/schedule.h"
-#include "frontend/pause.h"
 #include "input/input.h"
 #include "platform/platform.h"
-#include "player/bomb.h"
 #include "player/player.h"
-#include "player/shots.h"
 #include "replay/replay.h"
 #include "shell/devkeys.h"
 #include "shell/mainloop.h"
+#include "shell/records_table.h"
 #include "shell/run_exit.h"
-
-#include <cstring>
 
 int32_t InterludeCounter;
 
 enum { RUN_LIVES = 5, PRACTICE_END_DELAY = 150, INTERLUDE_GUARD = 170 };
 
-static double BannerX, BannerY, BannerScale;
-static int32_t InterludeImage;
+InterludeBannerRecord InterludeBanner;
+int32_t InterludeImage;
 
 static int NewRunStage(int stage) {
     return stage == 0 || stage == FIRST_EXTRA_STAGE || stage == LAST_STAGE;
@@ -54,34 +39,13 @@ static void ShowLoadingLogo() {
 }
 
 static void StartRun() {
-    Player.graze = Player.points = Player.score = 0;
+    // A new character: no timer, ring or animation frame of the last run's carries over.
+    Player = PlayerRecord{};
     Player.lives = RUN_LIVES;
     Player.power = CurrentStage == 0 ? 0 : POWER_MAX;
     MoneyDivisor = 1;
     if (CurrentStage == FIRST_EXTRA_STAGE) Difficulty = 2;
     StartReplayRun();
-}
-
-// Every per-stage record goes back to zero in this one place.
-static void ClearStageRecords() {
-    ResultTimer = ContinueTimer = PauseTimer = TalkState = 0;
-    TimesHit = BombsUsed = 0;
-    ScreenEffect = TimedScreenEffect{};
-    memset(Enemies, 0, sizeof Enemies);
-    ClearEnemyBullets();
-    ClearShotPatternState();
-    memset(SpawnWarning, 0, sizeof SpawnWarning);
-    ClearPlayerShots();
-    memset(&PlayerBomb, 0, sizeof PlayerBomb);
-    ClearItems();
-    ClearCombatEffects();
-    memset(&BossBulletPool, 0, sizeof BossBulletPool);
-    ClearEffectRecords();
-    ClearBackgroundParticles();
-    StageTalkState = 0;
-    BossPose = 0;
-    ShakeTimer = ShakeOffsetX = ShakeOffsetY = 0;
-    MusicState = 0;
 }
 
 static void StartPractice() {
@@ -142,10 +106,8 @@ static void SeedParticleFields() {
 void StartStage() {
     StageFrame = 1;
     ShowLoadingLogo();
-    WeatherVisibility = 1.0;
     Player.state = PlayerNormal;
     Player.invincible = 0;
-    SlowMode = 0;
     if (NewRunStage(CurrentStage)) StartRun();
     LoadStageAssets(CurrentStage);
     if (CurrentStage == LAST_STAGE || CurrentStage == BONUS_STAGE) SetupCorridor();
@@ -183,24 +145,21 @@ void CaptureInterludeBackground() {
 }
 
 static void DrawInterlude(int c) {
-    if (c == 0) {
-        BannerX = 380;
-        BannerY = 220;
-        BannerScale = 0;
-    }
+    InterludeBannerRecord* banner = &InterludeBanner;
+    if (c == 0) *banner = InterludeBannerRecord{380, 220, 0};
     int dim = c < 60 ? 255 - 2 * c : 135;
     SetBrightness(dim, dim, dim);
     DrawImage(0, 0, InterludeImage, 0);
     SetBrightness(255, 255, 255);
     double angle = 0;
     if (c >= 80 && c <= 129) {
-        BannerX -= 2;
-        BannerY += 1.5;
-        BannerScale += 0.02;
+        banner->x -= 2;
+        banner->y += 1.5;
+        banner->scale += 0.02;
         angle = (c - 80) * -0.251327412;
     }
-    DrawImageCentred(BannerX, BannerY, BannerScale, angle, ImageHandles[IMG_INTERLUDE_BANNER], 1,
-                     0);
+    DrawImageCentred(banner->x, banner->y, banner->scale, angle, ImageHandles[IMG_INTERLUDE_BANNER],
+                     1, 0);
 }
 
 // After the last stage of a run the way leads to an ending or back to the title.

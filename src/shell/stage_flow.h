@@ -3,6 +3,12 @@
 #include <cstdint>
 
 extern int32_t InterludeCounter;
+// The interlude's banner, spinning in over the captured last play picture.
+struct InterludeBannerRecord {
+    double x, y, scale;
+};
+extern InterludeBannerRecord InterludeBanner;
+extern int32_t InterludeImage;
 
 void StartStage();
 void InterludeStep();              // the StageInterlude mode's own work

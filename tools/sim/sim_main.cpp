@@ -46,6 +46,7 @@ static void Usage(FILE* out) {
     fprintf(out,
             "usage: tessivane-sim --frames N [--stage S --difficulty D] [--keys FILE] [--seed N]\n"
             "                     [--shot FRAME:FILE.png]... [--state] [--bench]\n"
+            "       tessivane-sim --records\n"
             "  --frames N         run N passes of the game loop (counted from the stage start\n"
             "                     when --stage is given)\n"
             "  --stage S          once loading is done, start stage S (0..7) directly\n"
@@ -54,7 +55,9 @@ static void Usage(FILE* out) {
             "  --seed N           seed of the run (default %u)\n"
             "  --shot F:FILE.png  write the screen after frame F\n"
             "  --state            print the final state as one JSON line\n"
-            "  --bench            print the mean and maximum milliseconds of each frame part\n",
+            "  --bench            print the mean and maximum milliseconds of each frame part\n"
+            "  --records          list the records table (name, bytes, role, stage start) and\n"
+            "                     run nothing\n",
             (unsigned)OFFSCREEN_DEFAULT_SEED);
 }
 
@@ -76,6 +79,9 @@ static int ParseOptions(int argc, char** argv) {
         long value = 0;
         if (strcmp(flag, "--help") == 0) {
             Usage(stdout);
+            exit(0);
+        } else if (strcmp(flag, "--records") == 0) {
+            PrintRecords(stdout);
             exit(0);
         } else if (strcmp(flag, "--state") == 0) {
             Options.printState = 1;

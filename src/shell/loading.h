@@ -1,0 +1,17 @@
+// The loading screen's own records: its two loader threads, its frame count and its pictures.
+#pragma once
+#include <atomic>
+#include <cstdint>
+#include <thread>
+
+struct LoaderThread {
+    std::thread thread;
+    std::atomic<int32_t> finished;
+    int32_t exitCode;
+};
+extern LoaderThread ImageLoader, SoundAndFontLoader;
+extern int32_t LoadingFrames;
+
+enum { LOADING_DIGITS = 11 };
+extern int32_t LoadingDigits[LOADING_DIGITS]; // 0..9 and the percent sign
+extern int32_t LoadingMeterBack, LoadingMeterBar;
