@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 
 enum {
     DEVICE_RATE = 48000,
@@ -34,11 +35,18 @@ struct MemoryReader {
     size_t offset;
 };
 
+// Streamed storage: the file, of which the decoder may read only the first limit bytes.
+struct BoundedFile {
+    FILE* file;
+    int64_t limit;
+};
+
 // The decoding side of one voice of a compressed or streamed sound. The main thread decodes
 // into frames[] ahead of the mixer; both counters only grow, their difference is the backlog.
 struct StreamVoice {
     OggVorbis_File decoder; // must not move once opened: heap-allocated with its sound
     MemoryReader memory;    // compressed storage: this voice's cursor over the shared bytes
+    BoundedFile file;       // streamed storage
     int decoderOpen;
     int64_t decodePosition; // source frame the next decoded frame belongs to
     int sourceDone;         // a one-shot's last frame is in the ring
@@ -65,10 +73,11 @@ struct SoundRecord {
     int64_t resumePosition; // where the sound last stopped
     float gain;
     int16_t* pcm;     // decoded storage
-    uint8_t* encoded; // compressed storage: the whole file
+    uint8_t* encoded; // compressed storage: the file's intact pages
     size_t encodedSize;
-    int sourceChannels;   // compressed and streamed: 1 or 2 in the file
-    StreamVoice* streams; // compressed and streamed: one per voice
+    int64_t streamedBytes; // streamed storage: how much of the file is intact
+    int sourceChannels;    // compressed and streamed: 1 or 2 in the file
+    StreamVoice* streams;  // compressed and streamed: one per voice
     Voice voices[VOICES_PER_SOUND];
 };
 
@@ -83,6 +92,10 @@ float VolumeGain(int volume);
 // The position count frames after pos, or -1 when a one-shot runs off its end.
 int64_t PositionAfter(const SoundRecord* sound, int looping, int64_t pos, int64_t count);
 void EndVoice(SoundRecord* sound, Voice* voice);
+
+// ogg_pages.cpp: the length of the run of whole, checksummed, consecutive pages of one stream
+// from the start of bytes; 0 for a chained file.
+size_t IntactOggLength(const uint8_t* bytes, size_t size);
 
 // audio_decode.cpp
 int LoadSoundRecord(SoundRecord* sound, const char* path, int storage);
