@@ -102,7 +102,7 @@ inline std::vector<float> Mix(int frames) {
     std::vector<float> out(2 * (size_t)frames);
     for (int done = 0; done < frames; done += kMixChunk) {
         AudioPump();
-        AudioMix(out.data() + 2 * done, std::min(kMixChunk, frames - done));
+        MixVoices(out.data() + 2 * done, std::min(kMixChunk, frames - done));
     }
     return out;
 }

@@ -259,6 +259,7 @@ TEST_F(AudioTest, StreamedAndCompressedMixLikeDecoded) {
         std::vector<float> rest = Mix(40 * kMixChunk);
         out.insert(out.end(), rest.begin(), rest.end());
         FreeSound(sound);
+        Mix(FADE_FRAMES); // the freed voice fades out before the next storage starts
         if (reference.empty()) {
             reference = out;
             continue;
@@ -320,10 +321,11 @@ TEST_F(AudioTest, StreamedVoiceThatRunsDryWaitsAndCarriesOn) {
     PlaySound(sound, PLAY_ONCE, 1);
     std::vector<float> reference = Mix(40000);
     StopSound(sound);
+    Mix(FADE_FRAMES);
 
     PlaySound(sound, PLAY_ONCE, 1);
     std::vector<float> dry(2 * 20000);
-    AudioMix(dry.data(), 20000); // no top-up: only the frames decoded at the start
+    MixVoices(dry.data(), 20000); // no top-up: only the frames decoded at the start
     int heard = 0;
     for (int frame = 0; frame < 20000; frame++) {
         if (dry[2 * frame] != 0.0f) heard = frame + 1;
@@ -354,7 +356,7 @@ TEST_F(AudioTest, MixerTakesTheSoundsLengthAtAnyRate) {
         int mixed = 0;
         while (SoundPlaying(sound) && mixed < 48000) {
             if (mixed % 512 == 0) AudioPump();
-            AudioMix(frame, 1);
+            MixVoices(frame, 1);
             mixed++;
         }
         int64_t expected = fixture.micros * DEVICE_RATE / 1000000;
@@ -371,6 +373,7 @@ TEST_F(AudioTest, VolumeIsSilentAtZeroFullFromTheTopAndRisesBetween) {
         PlaySound(sound, PLAY_ONCE, 1);
         float out = Mix(1)[0];
         StopSound(sound);
+        Mix(FADE_FRAMES);
         return out;
     };
     const float full = 16384 / 32768.0f;
@@ -503,7 +506,8 @@ TEST_F(AudioTest, VoiceChannelPlaysOneFileAtATime) {
     EXPECT_NE(PlayVoiceFile((longOgg + ".absent").c_str()), 0);
     EXPECT_FALSE(VoicePlaying()); // the missing file still replaced the one before
 
-    // The volume holds for the files that follow.
+    // The volume holds for the files that follow (once the replaced ones have faded out).
+    Mix(FADE_FRAMES);
     SetVoiceVolume(0);
     ASSERT_EQ(PlayVoiceFile(shortWav.c_str()), 0);
     EXPECT_EQ(Mix(1)[0], 0.0f);

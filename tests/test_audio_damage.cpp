@@ -126,6 +126,7 @@ TEST_F(DamagedOgg, PlaysItsIntactPagesThenEnds) {
     PlaySound(reference, PLAY_ONCE, 1);
     std::vector<float> expected = Mix(kRate / 2);
     FreeSound(reference);
+    Mix(FADE_FRAMES);
 
     for (const Damage& damage : kDamages) {
         std::string path = WriteFixture("damaged.ogg", damage.apply(file, pages, damagedPage));
