@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """How loud each sound effect is over everything else, at the moments it plays in a capture.
 
     effects_over_bed.py MIX.raw DAT_FOLDER NAME:VOLUME...
