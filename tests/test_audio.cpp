@@ -1,15 +1,6 @@
 // Sounds offscreen: voices move with the virtual clock, and the mixer is driven by hand.
 // Every fixture is made here: WAV bytes written out directly, Ogg Vorbis through libvorbisenc.
-#include "file_fixture.h"
-#include "fixtures.h"
-#include "platform/audio_state.h"
-#include "platform/internal.h"
-#include "platform/platform.h"
-#include "wav_fixture.h"
-
-#include <gtest/gtest.h>
-#include <ogg/ogg.h>
-#include <vorbis/vorbisenc.h>
+#include "audio_fixture.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -23,8 +14,6 @@
 
 namespace {
 
-constexpr int kMixChunk = 1024;
-
 // Left counts up, right counts down, so every mixed frame tells which source frame it was.
 int Ramp(int64_t frame, int channel) {
     int value = (int)(frame % 30000);
@@ -32,73 +21,6 @@ int Ramp(int64_t frame, int channel) {
 }
 int Level(int64_t, int) {
     return 16384;
-}
-int Tone(int64_t frame, int channel) {
-    return (int)(12000 * std::sin(frame * 0.05 + channel));
-}
-
-Bytes OggBytes(int rate, int channels, int64_t frames, const SampleAt& sample) {
-    vorbis_info info;
-    vorbis_info_init(&info);
-    if (vorbis_encode_init_vbr(&info, channels, rate, 0.4f) != 0) {
-        vorbis_info_clear(&info);
-        return {};
-    }
-    vorbis_comment comment;
-    vorbis_comment_init(&comment);
-    vorbis_dsp_state dsp;
-    vorbis_analysis_init(&dsp, &info);
-    vorbis_block block;
-    vorbis_block_init(&dsp, &block);
-    ogg_stream_state stream;
-    ogg_stream_init(&stream, channels); // chained fixtures need a serial per link
-    ogg_packet identification, comments, codebooks;
-    vorbis_analysis_headerout(&dsp, &comment, &identification, &comments, &codebooks);
-    ogg_stream_packetin(&stream, &identification);
-    ogg_stream_packetin(&stream, &comments);
-    ogg_stream_packetin(&stream, &codebooks);
-
-    Bytes out;
-    ogg_page page;
-    auto append = [&out](const ogg_page& written) {
-        out.insert(out.end(), written.header, written.header + written.header_len);
-        out.insert(out.end(), written.body, written.body + written.body_len);
-    };
-    while (ogg_stream_flush(&stream, &page)) append(page);
-    for (int64_t done = 0;;) {
-        int count = (int)std::min<int64_t>(1024, frames - done);
-        if (count > 0) {
-            float** buffer = vorbis_analysis_buffer(&dsp, count);
-            for (int channel = 0; channel < channels; channel++) {
-                for (int i = 0; i < count; i++)
-                    buffer[channel][i] = sample(done + i, channel) / 32768.0f;
-            }
-            done += count;
-        }
-        vorbis_analysis_wrote(&dsp, count);
-        while (vorbis_analysis_blockout(&dsp, &block) == 1) {
-            vorbis_analysis(&block, nullptr);
-            vorbis_bitrate_addblock(&block);
-            ogg_packet packet;
-            while (vorbis_bitrate_flushpacket(&dsp, &packet)) {
-                ogg_stream_packetin(&stream, &packet);
-                while (ogg_stream_pageout(&stream, &page)) append(page);
-            }
-        }
-        if (count == 0) break;
-    }
-    while (ogg_stream_flush(&stream, &page)) append(page);
-    ogg_stream_clear(&stream);
-    vorbis_block_clear(&block);
-    vorbis_dsp_clear(&dsp);
-    vorbis_comment_clear(&comment);
-    vorbis_info_clear(&info);
-    return out;
-}
-
-int LoadWith(int storage, const std::string& path) {
-    SetSoundStorage(storage);
-    return LoadSound(path.c_str());
 }
 
 int64_t MillisToFrames(int64_t milliseconds, int rate) {
@@ -116,29 +38,6 @@ double RmsDifference(const std::vector<float>& out, int channel, int first, int 
     }
     return std::sqrt(sum / (last - first));
 }
-
-// Mixes frames in device-sized chunks, topping up streamed voices between them as the main
-// thread would.
-std::vector<float> Mix(int frames) {
-    std::vector<float> out(2 * (size_t)frames);
-    for (int done = 0; done < frames; done += kMixChunk) {
-        AudioPump();
-        AudioMix(out.data() + 2 * done, std::min(kMixChunk, frames - done));
-    }
-    return out;
-}
-
-class AudioTest : public InTempFolder {
-  protected:
-    void SetUp() override {
-        InTempFolder::SetUp();
-        AudioStart(1);
-    }
-    void TearDown() override {
-        AudioStop();
-        InTempFolder::TearDown();
-    }
-};
 
 TEST_F(AudioTest, PlayStopAndFreeFollowTheHandle) {
     std::string path = WriteFixtureFile("play.wav", WavBytes(48000, 1, 16, 48000, Ramp));
@@ -363,6 +262,7 @@ TEST_F(AudioTest, StreamedAndCompressedMixLikeDecoded) {
         std::vector<float> rest = Mix(40 * kMixChunk);
         out.insert(out.end(), rest.begin(), rest.end());
         FreeSound(sound);
+        Mix(FADE_FRAMES); // the freed voice fades out before the next storage starts
         if (reference.empty()) {
             reference = out;
             continue;
@@ -425,10 +325,11 @@ TEST_F(AudioTest, StreamedVoiceThatRunsDryWaitsAndCarriesOn) {
     PlaySound(sound, PLAY_ONCE, 1);
     std::vector<float> reference = Mix(40000);
     StopSound(sound);
+    Mix(FADE_FRAMES);
 
     PlaySound(sound, PLAY_ONCE, 1);
     std::vector<float> dry(2 * 20000);
-    AudioMix(dry.data(), 20000); // no top-up: only the frames decoded at the start
+    MixVoices(dry.data(), 20000); // no top-up: only the frames decoded at the start
     int heard = 0;
     for (int frame = 0; frame < 20000; frame++) {
         if (dry[2 * frame] != 0.0f) heard = frame + 1;
@@ -459,7 +360,7 @@ TEST_F(AudioTest, MixerTakesTheSoundsLengthAtAnyRate) {
         int mixed = 0;
         while (SoundPlaying(sound) && mixed < 48000) {
             if (mixed % 512 == 0) AudioPump();
-            AudioMix(frame, 1);
+            MixVoices(frame, 1);
             mixed++;
         }
         int64_t expected = fixture.micros * DEVICE_RATE / 1000000;
@@ -477,6 +378,7 @@ TEST_F(AudioTest, VolumeIsSilentAtZeroFullFromTheTopAndRisesBetween) {
         PlaySound(sound, PLAY_ONCE, 1);
         float out = Mix(1)[0];
         StopSound(sound);
+        Mix(FADE_FRAMES);
         return out;
     };
     const float full = 16384 / 32768.0f;
@@ -609,7 +511,8 @@ TEST_F(AudioTest, VoiceChannelPlaysOneFileAtATime) {
     EXPECT_NE(PlayVoiceFile((longOgg + ".absent").c_str()), 0);
     EXPECT_FALSE(VoicePlaying()); // the missing file still replaced the one before
 
-    // The volume holds for the files that follow.
+    // The volume holds for the files that follow (once the replaced ones have faded out).
+    Mix(FADE_FRAMES);
     SetVoiceVolume(0);
     ASSERT_EQ(PlayVoiceFile(shortWav.c_str()), 0);
     EXPECT_EQ(Mix(1)[0], 0.0f);

@@ -2,10 +2,12 @@
 // along when no device plays them.
 #include "platform/audio_state.h"
 #include "platform/internal.h"
+#include "platform/loudness.h"
 #include "platform/platform.h"
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <mutex>
 
 SoundRecord Sounds[SOUND_SLOTS + 1];
@@ -54,6 +56,9 @@ static void InstallSound(int slot, const SoundRecord* loaded, float gain) {
 // The mixer lets go of the record first; its memory and files are freed outside the lock.
 static void ReleaseSlot(int slot) {
     LockMixer();
+    for (int index = 0; index < VOICES_PER_SOUND; index++) {
+        if (Sounds[slot].voices[index].active) FadeOutVoice(&Sounds[slot], index);
+    }
     SoundRecord detached = Sounds[slot];
     Sounds[slot] = SoundRecord{};
     UnlockMixer();
@@ -74,6 +79,7 @@ static void StartVoice(SoundRecord* sound, int looping, int fromStart) {
     LockMixer();
     int index = PickVoice(sound);
     Voice* voice = &sound->voices[index];
+    if (voice->active) FadeOutVoice(sound, index);
     *voice = Voice{};
     voice->looping = looping;
     voice->position = fromStart ? 0 : sound->resumePosition;
@@ -89,12 +95,15 @@ static void StartVoice(SoundRecord* sound, int looping, int fromStart) {
 // Mixer lock held. Remembers where the most recent voice was, for a later resume.
 static void StopVoices(SoundRecord* sound) {
     const Voice* newest = nullptr;
-    for (Voice& voice : sound->voices) {
-        if (!voice.active) continue;
-        if (!newest || voice.startOrder > newest->startOrder) newest = &voice;
-        voice.active = 0;
+    for (const Voice& voice : sound->voices) {
+        if (voice.active && (!newest || voice.startOrder > newest->startOrder)) newest = &voice;
     }
-    if (newest) sound->resumePosition = newest->position;
+    if (!newest) return;
+    int64_t resumeAt = newest->position;
+    for (int index = 0; index < VOICES_PER_SOUND; index++) {
+        if (sound->voices[index].active) FadeOutVoice(sound, index);
+    }
+    sound->resumePosition = resumeAt;
 }
 
 static int AnyVoiceActive(const SoundRecord* sound) {
@@ -120,6 +129,8 @@ static void AdvanceVoice(SoundRecord* sound, Voice* voice, int64_t microseconds)
 static void AdvanceVoices(int64_t microseconds) {
     if (microseconds <= 0) return;
     LockMixer();
+    PassFades(nullptr, (int)std::min<int64_t>(microseconds * DEVICE_RATE / MICROS_PER_SECOND + 1,
+                                              FADE_FRAMES));
     for (int slot = 1; slot <= SOUND_SLOTS; slot++) {
         if (!Sounds[slot].used) continue;
         for (Voice& voice : Sounds[slot].voices) {
@@ -131,6 +142,7 @@ static void AdvanceVoices(int64_t microseconds) {
 
 int AudioStart(int offscreen) {
     std::lock_guard<std::recursive_mutex> lock(PlatformLock);
+    ResetBus();
     if (offscreen) {
         AudioMode = AUDIO_VIRTUAL;
         return 0;

@@ -17,7 +17,6 @@ enum {
     MAX_WAV_CHANNELS = 8, // what SDL's converter can fold down to stereo
     MAX_OGG_CHANNELS = 2,
     DECODE_CHUNK_FRAMES = 4096,
-    NOT_OGG = 1, // LoadStreamedOgg: the file is something else, load it whole
 };
 
 static size_t MemoryRead(void* destination, size_t size, size_t count, void* source) {
@@ -44,17 +43,25 @@ static long MemoryTell(void* source) {
     return (long)((MemoryReader*)source)->offset;
 }
 
+// Reads stop at the end of the file's intact pages, wherever the file itself ends.
 static size_t FileRead(void* destination, size_t size, size_t count, void* source) {
-    return fread(destination, size, count, (FILE*)source);
+    BoundedFile* bounded = (BoundedFile*)source;
+    off_t at = ftello(bounded->file);
+    if (size == 0 || at < 0 || at >= bounded->limit) return 0;
+    size_t items = std::min(count, (size_t)(bounded->limit - at) / size);
+    return fread(destination, size, items, bounded->file);
 }
 static int FileSeek(void* source, ogg_int64_t offset, int whence) {
-    return fseeko((FILE*)source, (off_t)offset, whence);
+    BoundedFile* bounded = (BoundedFile*)source;
+    if (whence == SEEK_END)
+        return fseeko(bounded->file, (off_t)(bounded->limit + offset), SEEK_SET);
+    return fseeko(bounded->file, (off_t)offset, whence);
 }
 static int FileClose(void* source) {
-    return fclose((FILE*)source);
+    return fclose(((BoundedFile*)source)->file);
 }
 static long FileTell(void* source) {
-    return (long)ftello((FILE*)source);
+    return (long)ftello(((BoundedFile*)source)->file);
 }
 
 // The encoded bytes belong to the sound record, so the decoder must not free them.
@@ -173,10 +180,10 @@ static int OpenStreamDecoder(SoundRecord* sound, StreamVoice* stream, const char
         stream->memory = {sound->encoded, sound->encodedSize, 0};
         return ov_open_callbacks(&stream->memory, &stream->decoder, nullptr, 0, MemoryCallbacks);
     }
-    FILE* file = fopen(path, "rb");
-    if (!file) return -1;
-    if (ov_open_callbacks(file, &stream->decoder, nullptr, 0, FileCallbacks) != 0) {
-        fclose(file);
+    stream->file = {fopen(path, "rb"), sound->streamedBytes};
+    if (!stream->file.file) return -1;
+    if (ov_open_callbacks(&stream->file, &stream->decoder, nullptr, 0, FileCallbacks) != 0) {
+        fclose(stream->file.file);
         return -1;
     }
     return 0;
@@ -200,36 +207,33 @@ static int IsOgg(const uint8_t* bytes, size_t size) {
     return size >= 4 && memcmp(bytes, "OggS", 4) == 0;
 }
 
-static int LoadStreamedOgg(SoundRecord* sound, const char* path) {
-    FILE* probe = fopen(path, "rb");
-    if (!probe) return -1;
-    uint8_t magic[4];
-    int isOgg = fread(magic, 1, sizeof magic, probe) == sizeof magic && IsOgg(magic, sizeof magic);
-    int fits = fseeko(probe, 0, SEEK_END) == 0 && ftello(probe) <= (off_t)MAX_SOUND_FILE_BYTES;
-    fclose(probe);
-    if (!isOgg) return NOT_OGG;
-    return fits ? OpenStreams(sound, path) : -1;
-}
-
-// WAV is raw samples already, so it is always decoded whatever the storage.
-static int LoadFromMemory(SoundRecord* sound, const char* path, int storage) {
-    size_t size = 0;
-    uint8_t* bytes = ReadWholeFile(path, MAX_SOUND_FILE_BYTES, &size);
-    if (!bytes) return -1;
-    if (IsOgg(bytes, size) && storage == STORE_COMPRESSED) {
-        sound->encoded = bytes;
-        sound->encodedSize = size;
-        return OpenStreams(sound, path);
+// Takes the bytes: compressed storage keeps them, the other storages free them. An Ogg file
+// counts only as far as its pages are intact; a streamed one is read again as it plays.
+static int LoadFromBytes(SoundRecord* sound, const char* path, uint8_t* bytes, size_t size,
+                         int storage) {
+    int result;
+    if (!IsOgg(bytes, size)) {
+        result = DecodeWav(sound, bytes, size); // raw samples already, whatever the storage
+    } else {
+        size = IntactOggLength(bytes, size);
+        if (storage == STORE_COMPRESSED) {
+            sound->encoded = bytes;
+            sound->encodedSize = size;
+            return OpenStreams(sound, path);
+        }
+        sound->streamedBytes = (int64_t)size;
+        result =
+            storage == STORE_STREAMED ? OpenStreams(sound, path) : DecodeOgg(sound, bytes, size);
     }
-    int result = IsOgg(bytes, size) ? DecodeOgg(sound, bytes, size) : DecodeWav(sound, bytes, size);
     free(bytes);
     return result;
 }
 
 int LoadSoundRecord(SoundRecord* sound, const char* path, int storage) {
     *sound = SoundRecord{};
-    int result = storage == STORE_STREAMED ? LoadStreamedOgg(sound, path) : NOT_OGG;
-    if (result == NOT_OGG) result = LoadFromMemory(sound, path, storage);
+    size_t size = 0;
+    uint8_t* bytes = ReadWholeFile(path, MAX_SOUND_FILE_BYTES, &size);
+    int result = bytes ? LoadFromBytes(sound, path, bytes, size, storage) : -1;
     if (result != 0) ReleaseSoundRecord(sound);
     return result;
 }

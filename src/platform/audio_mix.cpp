@@ -1,16 +1,18 @@
 // The mixer: runs on SDL's audio thread with the device lock held, so it touches nothing but
-// the sound table and never allocates, reads a file or waits.
+// the sound table and never allocates, reads a file or waits. Voices add up, the fading tails
+// of stopped voices join them, and a limiter on the sum keeps the peaks under the ceiling.
 #include "platform/audio_state.h"
+#include "platform/loudness.h"
 
+#include <cmath>
 #include <cstring>
 
-// Squared, so that equal steps of the 0..255 scale sound roughly like equal steps in loudness.
-float VolumeGain(int volume) {
-    if (volume <= 0) return 0.0f;
-    if (volume >= FULL_VOLUME) return 1.0f;
-    float share = (float)volume / (float)FULL_VOLUME;
-    return share * share;
-}
+// A few milliseconds: short enough that a stop is heard as a stop, long enough not to click.
+static float FadeRing[FADE_FRAMES * 2];
+static int FadeAt;
+static PeakLimiter BusLimiter;
+static const double BUS_CEILING_DB = -1.5; // under -1 dBFS with room for peaks between samples
+static const double BUS_RELEASE_SECONDS = 0.08;
 
 int64_t PositionAfter(const SoundRecord* sound, int looping, int64_t pos, int64_t count) {
     int64_t target = pos + count;
@@ -27,6 +29,11 @@ void EndVoice(SoundRecord* sound, Voice* voice) {
 }
 
 enum { FRAMES_READY, FRAMES_STARVED, FRAMES_ENDED };
+
+// Raised cosine from 1 at the first of the frames to 0 after the last.
+static float FadeShape(int frame, int frames) {
+    return 0.5f + 0.5f * std::cos(3.14159265f * (float)(frame + 1) / (float)frames);
+}
 
 static const int16_t SilentFrame[2] = {0, 0};
 
@@ -67,12 +74,14 @@ static int StepForward(SoundRecord* sound, Voice* voice, StreamVoice* stream) {
     return 1;
 }
 
-static void MixVoice(SoundRecord* sound, int index, float* out, int frames) {
+// fading: the frames are the voice's last, falling from full to silence over them.
+static void MixVoice(SoundRecord* sound, int index, float* out, int frames, int fading) {
     Voice* voice = &sound->voices[index];
     StreamVoice* stream = sound->streams ? &sound->streams[index] : nullptr;
     uint64_t step = ((uint64_t)sound->rate << FRACTION_BITS) / DEVICE_RATE;
     float scale = sound->gain / 32768.0f;
     for (int i = 0; i < frames; i++) {
+        if (fading) scale = sound->gain / 32768.0f * FadeShape(i, frames);
         // A starved voice keeps its fraction, so it picks up exactly where it waited.
         while (voice->fraction >= FRACTION_ONE) {
             if (!StepForward(sound, voice, stream)) return;
@@ -92,17 +101,47 @@ static void MixVoice(SoundRecord* sound, int index, float* out, int frames) {
     }
 }
 
-void AudioMix(float* out, int frames) {
+void FadeOutVoice(SoundRecord* sound, int index) {
+    float tail[FADE_FRAMES * 2] = {};
+    MixVoice(sound, index, tail, FADE_FRAMES, 1);
+    sound->voices[index].active = 0;
+    for (int i = 0; i < FADE_FRAMES; i++) {
+        int at = (FadeAt + i) % FADE_FRAMES;
+        FadeRing[2 * at] += tail[2 * i];
+        FadeRing[2 * at + 1] += tail[2 * i + 1];
+    }
+}
+
+void PassFades(float* out, int frames) {
+    for (int i = 0; i < frames && i < FADE_FRAMES; i++) {
+        if (out) {
+            out[2 * i] += FadeRing[2 * FadeAt];
+            out[2 * i + 1] += FadeRing[2 * FadeAt + 1];
+        }
+        FadeRing[2 * FadeAt] = FadeRing[2 * FadeAt + 1] = 0.0f;
+        FadeAt = (FadeAt + 1) % FADE_FRAMES;
+    }
+}
+
+void MixVoices(float* out, int frames) {
     memset(out, 0, sizeof(float) * 2 * frames);
+    PassFades(out, frames);
     for (int slot = 1; slot <= SOUND_SLOTS; slot++) {
         SoundRecord* sound = &Sounds[slot];
         if (!sound->used) continue;
         for (int index = 0; index < VOICES_PER_SOUND; index++) {
-            if (sound->voices[index].active) MixVoice(sound, index, out, frames);
+            if (sound->voices[index].active) MixVoice(sound, index, out, frames, 0);
         }
     }
-    for (int i = 0; i < 2 * frames; i++) {
-        if (out[i] > 1.0f) out[i] = 1.0f;
-        if (out[i] < -1.0f) out[i] = -1.0f;
-    }
+}
+
+void ResetBus() {
+    memset(FadeRing, 0, sizeof FadeRing);
+    FadeAt = 0;
+    StartLimiter(&BusLimiter, BUS_CEILING_DB, BUS_RELEASE_SECONDS, DEVICE_RATE);
+}
+
+void AudioMix(float* out, int frames) {
+    MixVoices(out, frames);
+    RunLimiter(&BusLimiter, out, frames);
 }

@@ -54,8 +54,10 @@ void AudioAdvanceVirtual(int64_t microseconds);
 // of the mixer.
 void AudioPump();
 // The mixer: writes frames of interleaved stereo float; the device callback runs it, tests
-// drive it offscreen.
+// drive it offscreen. The bus limiter delays everything by LIMITER_DELAY frames.
 void AudioMix(float* out, int frames);
+// The voices and the tails of stopped ones, as they go into the bus limiter.
+void MixVoices(float* out, int frames);
 // Tests: the source frame a sound's voice (0..2) is at, -1 when the voice is idle.
 int64_t SoundVoicePosition(int sound, int voice);
 int TextStart();

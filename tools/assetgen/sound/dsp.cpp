@@ -107,35 +107,75 @@ double GainToDecibels(double gain) {
     return gain > 1e-9 ? 20.0 * log10(gain) : -180.0;
 }
 
-double MixerVolumeDecibels(int volume) {
-    double share = volume / 255.0;
-    return GainToDecibels(share * share);
-}
-
 float PeakOf(const float* samples, size_t count) {
     float peak = 0.0f;
     for (size_t i = 0; i < count; i++) peak = fmaxf(peak, fabsf(samples[i]));
     return peak;
 }
 
-double LoudnessOf(const float* samples, size_t count, int channels) {
-    size_t block = (size_t)(SOUND_RATE / 20) * (size_t)channels;
-    std::vector<double> powers;
-    double loudest = 0.0;
-    for (size_t start = 0; start + block <= count; start += block) {
-        double sum = 0.0;
-        for (size_t i = start; i < start + block; i++) sum += (double)samples[i] * samples[i];
-        powers.push_back(sum / (double)block);
-        loudest = fmax(loudest, powers.back());
-    }
-    double total = 0.0;
+namespace {
+// One second-order section with its own state, in direct form I.
+struct Section {
+    double b0, b1, b2, a1, a2;
+    double x1, x2, y1, y2;
+};
+} // namespace
+
+static double RunSection(Section* section, double x) {
+    double y = section->b0 * x + section->b1 * section->x1 + section->b2 * section->x2 -
+               section->a1 * section->y1 - section->a2 * section->y2;
+    section->x2 = section->x1;
+    section->x1 = x;
+    section->y2 = section->y1;
+    section->y1 = y;
+    return y;
+}
+
+// The standard's K-weighting at 48 kHz: a high shelf for the head, then a high-pass.
+static const Section K_SHELF = {1.53512485958697,
+                                -2.69169618940638,
+                                1.19839281085285,
+                                -1.69065929318241,
+                                0.73248077421585,
+                                0,
+                                0,
+                                0,
+                                0};
+static const Section K_HIGHPASS = {1.0, -2.0, 1.0, -1.99004745483398, 0.99007225036621, 0, 0, 0, 0};
+static const double ABSOLUTE_GATE_LUFS = -70.0, RELATIVE_GATE_LU = -10.0;
+
+static double BlockLoudness(double power) {
+    return power > 0.0 ? -0.691 + 10.0 * log10(power) : -180.0;
+}
+
+// The mean power of the blocks louder than the gate; 0 when there are none.
+static double GatedMeanPower(const std::vector<double>& blocks, double gateLufs) {
+    double sum = 0.0;
     int used = 0;
-    for (double power : powers) {
-        if (power < loudest * 1e-4) continue;
-        total += power;
+    for (double power : blocks) {
+        if (BlockLoudness(power) <= gateLufs) continue;
+        sum += power;
         used++;
     }
-    return used ? 10.0 * log10(total / used) : -180.0;
+    return used ? sum / used : 0.0;
+}
+
+double IntegratedLoudness(const float* stereo, size_t frames) {
+    const size_t step = SOUND_RATE / 10, block = 4 * step;
+    std::vector<double> stepPower(frames / step, 0.0);
+    for (int channel = 0; channel < 2; channel++) {
+        Section shelf = K_SHELF, highpass = K_HIGHPASS;
+        for (size_t i = 0; i < stepPower.size() * step; i++) {
+            double weighted = RunSection(&highpass, RunSection(&shelf, stereo[2 * i + channel]));
+            stepPower[i / step] += weighted * weighted / (double)block;
+        }
+    }
+    std::vector<double> blocks;
+    for (size_t i = 0; i + 4 <= stepPower.size(); i++)
+        blocks.push_back(stepPower[i] + stepPower[i + 1] + stepPower[i + 2] + stepPower[i + 3]);
+    double ungated = GatedMeanPower(blocks, ABSOLUTE_GATE_LUFS);
+    if (ungated <= 0.0) return -180.0;
+    return BlockLoudness(GatedMeanPower(blocks, BlockLoudness(ungated) + RELATIVE_GATE_LU));
 }
 
 void ScaleSamples(float* samples, size_t count, float gain) {

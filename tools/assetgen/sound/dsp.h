@@ -36,12 +36,11 @@ double Glide(double from, double to, double progress);
 // dB <-> linear amplitude.
 double DecibelsToGain(double decibels);
 double GainToDecibels(double gain);
-// The mixer's 0..255 volume scale (squared) in dB, so levels can be planned for playback.
-double MixerVolumeDecibels(int volume);
 
 float PeakOf(const float* samples, size_t count);
-// Blocks of 50 ms; the mean power of the blocks within 40 dB of the loudest, in dB.
-double LoudnessOf(const float* samples, size_t count, int channels);
+// Integrated loudness of interleaved stereo in LUFS, as ITU-R BS.1770 measures it: K-weighted,
+// in 400 ms blocks a quarter apart, gated at -70 LUFS and 10 LU under the ungated mean.
+double IntegratedLoudness(const float* stereo, size_t frames);
 void ScaleSamples(float* samples, size_t count, float gain);
 // Removes DC and sub-audio rumble that would waste headroom.
 void HighpassSamples(float* samples, size_t count, float hertz);

@@ -2,9 +2,11 @@
 #pragma once
 #include "layers.h"
 
-// Loudness plan, as heard in the game (dB relative to full scale after the mixer's volume):
-// music sits around -40 dB RMS; the constant play sounds (shot, graze, hits) well below it;
-// ordinary events just above it; bombs and deaths clearly on top.
+// Loudness plan, as heard in the game (peak dB relative to full scale after the mixer's volume):
+// stage music sits at -18 LUFS with peaks near -7 dB; what the player must hear (shot, graze,
+// items, hits, deaths, bombs, timer ticks) peaks a few dB over the music's peaks, as loud as a
+// file played at its volume can; set pieces (extend, boss shot, bombs landing) stand on top.
+// A file never peaks above -1 dBFS, so a sound at 38 peaks at -9.3 dB at most.
 struct SoundEffect {
     const char* name;
     int baseVolume; // the volume the game sets, 0..255

@@ -4,6 +4,7 @@
 
 #include "dsp.h"
 #include "effect_table.h"
+#include "platform/loudness.h"
 #include "sound_files.h"
 
 #include <cstdio>
@@ -13,7 +14,7 @@ static const float TAIL_SECONDS = 0.02f;
 
 // The peak a file needs so that, played at its volume, it peaks where the plan says.
 static float FilePeakDb(const SoundEffect* effect) {
-    double peak = effect->playedPeakDb - MixerVolumeDecibels(effect->baseVolume);
+    double peak = effect->playedPeakDb - VolumeDecibels(effect->baseVolume);
     return (float)(peak < FILE_PEAK_CEILING_DB ? peak : FILE_PEAK_CEILING_DB);
 }
 

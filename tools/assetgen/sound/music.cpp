@@ -26,7 +26,7 @@ enum { MAX_PIECES = 200, MAX_WORKERS = 2, MAX_FOLDER_DEPTH = 2 };
 
 static const char* const SOUNDFONT = "/usr/share/sounds/sf2/FluidR3_GM.sf2";
 // Part of every piece's cache key: raise it whenever rendering or encoding changes.
-static const char* const RENDERER_VERSION = "music-renderer 3";
+static const char* const RENDERER_VERSION = "music-renderer 4";
 static const char* const SCORE_EXTENSION = ".mml";
 
 namespace {
@@ -180,9 +180,10 @@ static void MakePiece(const AssetgenOptions* options, Piece* piece) {
         snprintf(form, sizeof form, "loops from %.3f s", (double)music.loopStartFrame / SOUND_RATE);
     else
         snprintf(form, sizeof form, "played once");
-    Report(piece, "%-10s %6.1f s, %-20s peak %5.1f dB, loudness %5.1f dB%s (%.1f s)",
+    Report(piece,
+           "%-10s %6.1f s, %-20s peak %5.1f dB, loudness %5.1f LUFS, limited %4.1f dB (%.1f s)",
            piece->name.c_str(), (double)music.frames / SOUND_RATE, form, music.peakDb,
-           music.loudnessDb, music.limitedDb > 0.0 ? ", turned down to fit" : "", seconds);
+           music.loudnessDb, music.limitedDb, seconds);
 }
 
 static void Work(MusicJob* job) {

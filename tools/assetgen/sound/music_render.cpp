@@ -1,6 +1,7 @@
 #include "music_render.h"
 
 #include "dsp.h"
+#include "platform/loudness.h"
 
 #include <fluidsynth.h>
 
@@ -20,6 +21,11 @@ enum {
 };
 static const double SYNTH_GAIN = 1.0;
 static const double PEAK_CEILING_DB = -1.5; // Vorbis can overshoot the source peak slightly
+// Played at the game's usual music volume of 80 (5 dB down), this sits at -18 LUFS, so that
+// stage play with its effects measures about -17 LUFS.
+static const double TARGET_LOUDNESS_LUFS = -13.0;
+static const double LIMITER_RELEASE_SECONDS = 0.15;
+static const double SEAM_SETTLE_SECONDS = 2.0; // the limiter forgets what came before by then
 static const double REVERB_DAMPING = 0.35, REVERB_WIDTH = 0.9, REVERB_LEVEL = 0.75;
 static const double INTRO_HANDOVER_SECONDS = 0.04; // the intro's fade just before the loop point
 
@@ -219,6 +225,41 @@ static int PerformLoopWithIntro(const Score* score, const char* soundfont, const
     return 0;
 }
 
+// Runs the limiter over the piece as it is heard: through to its end, then for a loop its start
+// again. A loop's opening takes the second pass, the one every repeat hears, so the jump back
+// stays seamless; its output is the input LIMITER_DELAY frames late, so the delay is skipped.
+static void LimitPiece(RenderedMusic* music, int loops) {
+    size_t frames = music->frames, loopStart = music->loopStartFrame;
+    size_t again =
+        loops ? std::min(frames - loopStart, (size_t)(SEAM_SETTLE_SECONDS * SOUND_RATE)) : 0;
+    std::vector<float> heard(music->samples.begin(), music->samples.begin() + 2 * (long)frames);
+    heard.insert(heard.end(), music->samples.begin() + 2 * (long)loopStart,
+                 music->samples.begin() + 2 * (long)(loopStart + again));
+    heard.resize(heard.size() + 2 * LIMITER_DELAY, 0.0f);
+    PeakLimiter limiter;
+    StartLimiter(&limiter, PEAK_CEILING_DB, LIMITER_RELEASE_SECONDS, SOUND_RATE);
+    RunLimiter(&limiter, heard.data(), (int)(heard.size() / 2));
+    const float* out = heard.data() + 2 * LIMITER_DELAY;
+    std::copy(out, out + 2 * frames, music->samples.begin());
+    std::copy(out + 2 * frames, out + 2 * (frames + again),
+              music->samples.begin() + 2 * (long)loopStart);
+}
+
+// Every piece is brought to the same loudness (plus its score's level), and the peaks that
+// would then go over the ceiling are limited.
+static void MasterPiece(RenderedMusic* music, int loops, double levelDb) {
+    size_t count = 2 * music->frames;
+    music->samples.resize(count);
+    double before = IntegratedLoudness(music->samples.data(), music->frames);
+    ScaleSamples(music->samples.data(), count,
+                 (float)DecibelsToGain(TARGET_LOUDNESS_LUFS + levelDb - before));
+    double peak = GainToDecibels(PeakOf(music->samples.data(), count));
+    music->limitedDb = peak > PEAK_CEILING_DB ? peak - PEAK_CEILING_DB : 0.0;
+    LimitPiece(music, loops);
+    music->peakDb = GainToDecibels(PeakOf(music->samples.data(), count));
+    music->loudnessDb = IntegratedLoudness(music->samples.data(), music->frames);
+}
+
 int RenderScore(const Score* score, const char* soundfont, RenderedMusic* music) {
     Timing timing = TimingOf(score);
     int64_t end =
@@ -241,13 +282,6 @@ int RenderScore(const Score* score, const char* soundfont, RenderedMusic* music)
             FadeOut(music->samples.data(), music->frames, 2, (size_t)tail);
         }
     }
-    size_t count = 2 * music->frames;
-    ScaleSamples(music->samples.data(), count, (float)DecibelsToGain(score->levelDb));
-    double peak = GainToDecibels(PeakOf(music->samples.data(), count));
-    music->limitedDb = peak > PEAK_CEILING_DB ? peak - PEAK_CEILING_DB : 0.0;
-    if (music->limitedDb > 0.0)
-        ScaleSamples(music->samples.data(), count, (float)DecibelsToGain(-music->limitedDb));
-    music->peakDb = GainToDecibels(PeakOf(music->samples.data(), count));
-    music->loudnessDb = LoudnessOf(music->samples.data(), count, 2);
+    MasterPiece(music, score->form == SCORE_LOOP, score->levelDb);
     return 0;
 }

@@ -8,9 +8,9 @@
 struct RenderedMusic {
     std::vector<float> samples; // interleaved stereo at SOUND_RATE
     size_t frames;
-    size_t loopStartFrame; // where a loop piece jumps back to
-    double peakDb, loudnessDb;
-    double limitedDb; // how far the whole piece was turned down to keep its peak in range
+    size_t loopStartFrame;     // where a loop piece jumps back to
+    double peakDb, loudnessDb; // dBFS and LUFS, as written
+    double limitedDb;          // how far the limiter had to take the loudest peak down
 };
 
 // Loads the soundfont's samples once for the whole run and keeps FluidSynth's warnings off

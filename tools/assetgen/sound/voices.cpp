@@ -12,7 +12,7 @@
 
 enum { MIN_SYLLABLES = 4, MAX_SYLLABLES = 10, FORMANTS = 3, RETUNE_EVERY = 32 };
 static const float MAX_LINE_SECONDS = 1.35f;
-static const float FILE_PEAK_DB = -12.0f; // played at voice volume 100..255 over ~-40 dB music
+static const float FILE_PEAK_DB = -1.0f; // played at voice volume 100..255 over -18 LUFS music
 static const float LEAD_IN_SECONDS = 0.03f;
 static const float VOICE_TOP_HZ = 7000.0f;
 
