@@ -7,8 +7,8 @@
 #include "bullet/bullet.h"
 #include "combat/combat_effects.h"
 #include "combat/items.h"
-#include "core/catalogue.h"
 #include "core/run.h"
+#include "core/sounds.h"
 #include "enemy/enemy.h"
 #include "input/input.h"
 #include "platform/platform.h"
@@ -19,7 +19,6 @@
 #include <cmath>
 #include <initializer_list>
 
-enum { SOUND_ENEMY_DEATH = 1, SOUND_GRAZE = 6, SOUND_HIT = 8, SOUND_FINAL_HIT = 9 };
 enum { SHOP_FIRST_PHEROMONE = 6, SHOP_SECOND_PHEROMONE = 7, NEEDLE_POINTS = 20 };
 enum { KILL_SCORE = 15, GRAZE_SCORE = 100 };
 static const double GrazeBand = 20; // a bullet this much beyond a hit is a graze

@@ -5,10 +5,10 @@
 #include "boss/boss.h"
 #include "combat/items.h"
 #include "combat/result.h"
-#include "core/catalogue.h"
 #include "core/config.h"
 #include "core/run.h"
 #include "core/save.h"
+#include "core/sounds.h"
 #include "core/talk.h"
 #include "draw/effects.h"
 #include "input/input.h"
@@ -27,7 +27,6 @@ enum {
     SHOP_SECOND_SOUL = 9,
     SHOP_DRESS = 11
 };
-enum { SOUND_PLAYER_HIT = 3, SOUND_FORM_CHANGE = 27 };
 enum { DYING_FRAMES = 30, RESPAWN_FRAMES = 60, LOST_LIFE_POWER = 380, LOST_LIFE_ITEMS = 5 };
 enum { VIBRATION_POWER = 1000, VIBRATION_MS = 500, TALK_FRAME = 701 };
 
@@ -101,7 +100,7 @@ static void LoseLife() {
 
 int HitPlayer(int cause) {
     if (Player.state == PlayerNormal) {
-        SoundRequest[SOUND_PLAYER_HIT] = 1;
+        SoundRequest[SOUND_PLAYER_DEATH] = 1;
         VibratePad(VIBRATION_POWER, VIBRATION_MS);
         Player.state = PlayerHit;
         Player.stateTimer = 0;

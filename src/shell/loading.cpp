@@ -3,6 +3,7 @@
 #include "core/image_catalogue.h"
 #include "core/run.h"
 #include "core/save.h"
+#include "core/sounds.h"
 #include "platform/platform.h"
 #include "shell/mainloop.h"
 
@@ -11,8 +12,6 @@
 int32_t FontHandles[FONT_COUNT];
 uint32_t Colours[COLOUR_COUNT];
 std::atomic<int32_t> LoadProgress;
-
-void LoadSoundTable();
 
 struct LoaderThread {
     std::thread thread;
