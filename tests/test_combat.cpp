@@ -6,6 +6,7 @@
 #include "core/config.h"
 #include "core/run.h"
 #include "core/save.h"
+#include "core/shop_items.h"
 #include "enemy/enemy.h"
 #include "fixtures.h"
 #include "input_driver.h"
@@ -101,8 +102,8 @@ TEST_F(Combat, SlowDrawsItemsFromTheRingRadius) {
         double reach;
     } cases[] = {{0, 50}, {1, 75}, {2, 112.5}};
     for (const auto& c : cases) {
-        SaveData.ownedItems[0] = c.rings >= 1;
-        SaveData.ownedItems[1] = c.rings >= 2;
+        SaveData.ownedItems[SHOP_FIRST_RING] = c.rings >= 1;
+        SaveData.ownedItems[SHOP_SECOND_RING] = c.rings >= 2;
         ClearItems();
         Item* inside = PlaceItem(200 + c.reach - 0.5, 300, PowerSmall);
         Item* outside = PlaceItem(200 - c.reach - 0.5, 300, PowerSmall);
@@ -120,8 +121,8 @@ TEST_F(Combat, AutoCollectLineWithTheJewels) {
         double line;
     } cases[] = {{0, 140}, {1, 180}, {2, 220}};
     for (const auto& c : cases) {
-        SaveData.ownedItems[2] = c.jewels >= 1;
-        SaveData.ownedItems[3] = c.jewels >= 2;
+        SaveData.ownedItems[SHOP_FIRST_JEWEL] = c.jewels >= 1;
+        SaveData.ownedItems[SHOP_SECOND_JEWEL] = c.jewels >= 2;
         ClearItems();
         Item* item = PlaceItem(100, 450, PowerSmall);
         Player.y = c.line;
@@ -201,7 +202,7 @@ TEST_F(Combat, FastBossBulletsAreTestedBehindThemselves) {
 TEST_F(Combat, PheromonesWidenTheShotBox) {
     EXPECT_TRUE(EnemyBox(100 + 21.9, 100, 100, 100, 32, 32));
     EXPECT_FALSE(EnemyBox(100 + 22.1, 100, 100, 100, 32, 32));
-    SaveData.ownedItems[6] = SaveData.ownedItems[7] = 1;
+    SaveData.ownedItems[SHOP_FIRST_PHEROMONE] = SaveData.ownedItems[SHOP_SECOND_PHEROMONE] = 1;
     EXPECT_TRUE(EnemyBox(100 + 33.0, 100, 100, 100, 32, 32));
     EXPECT_FALSE(EnemyBox(100 + 33.1, 100, 100, 100, 32, 32));
     ConfigData[CONFIG_ITEM_EFFECTS_OFF] = 1;

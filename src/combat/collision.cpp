@@ -8,6 +8,7 @@
 #include "combat/combat_effects.h"
 #include "combat/items.h"
 #include "core/run.h"
+#include "core/shop_items.h"
 #include "core/sounds.h"
 #include "enemy/enemy.h"
 #include "input/input.h"
@@ -19,7 +20,7 @@
 #include <cmath>
 #include <initializer_list>
 
-enum { SHOP_FIRST_PHEROMONE = 6, SHOP_SECOND_PHEROMONE = 7, NEEDLE_POINTS = 20 };
+enum { NEEDLE_POINTS = 20 };
 enum { KILL_SCORE = 15, GRAZE_SCORE = 100 };
 static const double GrazeBand = 20; // a bullet this much beyond a hit is a graze
 
@@ -45,7 +46,7 @@ static void PlayHitSound() {
 
 int EnemyBox(double shotX, double shotY, double enemyX, double enemyY, int width, int height) {
     double w = width, h = height;
-    for (int item : {SHOP_FIRST_PHEROMONE, SHOP_SECOND_PHEROMONE}) {
+    for (ShopItem item : {SHOP_FIRST_PHEROMONE, SHOP_SECOND_PHEROMONE}) {
         if (!ItemEffective(item)) continue;
         w *= 1.3;
         h *= 1.3;

@@ -3,6 +3,7 @@
 #include "boss/barrage.h"
 #include "core/run.h"
 #include "core/save.h"
+#include "core/shop_items.h"
 #include "core/sounds.h"
 #include "input/input.h"
 #include "platform/platform.h"
@@ -71,7 +72,6 @@ void ConvertBossBullets() {
     BossBulletPool.active = 0;
 }
 
-enum { SHOP_FIRST_RING = 0, SHOP_SECOND_RING = 1, SHOP_FIRST_JEWEL = 2, SHOP_SECOND_JEWEL = 3 };
 enum { ITEM_RISE_FRAMES = 200 };
 static const double PickupDistanceSquared = 1225, ItemGoneBelow = 520;
 

@@ -5,9 +5,9 @@
 #include "boss/boss.h"
 #include "combat/items.h"
 #include "combat/result.h"
-#include "core/config.h"
 #include "core/run.h"
 #include "core/save.h"
+#include "core/shop_items.h"
 #include "core/sounds.h"
 #include "core/talk.h"
 #include "draw/effects.h"
@@ -20,22 +20,11 @@ PlayerRecord Player;
 int32_t TimesHit;
 int32_t BombsUsed;
 
-enum {
-    SHOP_FIRST_JACKET = 4,
-    SHOP_SECOND_JACKET = 5,
-    SHOP_FIRST_SOUL = 8,
-    SHOP_SECOND_SOUL = 9,
-    SHOP_DRESS = 11
-};
 enum { DYING_FRAMES = 30, RESPAWN_FRAMES = 60, LOST_LIFE_POWER = 380, LOST_LIFE_ITEMS = 5 };
 enum { VIBRATION_POWER = 1000, VIBRATION_MS = 500, TALK_FRAME = 701 };
 
 static const double NormalSpeed = 3.9, SlowSpeed = 1.3;
 static const double RespawnX = 230, RespawnY = 490, RespawnRise = 2, RespawnSteerBelow = 460;
-
-int ItemEffective(int entry) {
-    return ConfigData[CONFIG_ITEM_EFFECTS_OFF] == 0 && SaveData.ownedItems[entry] != 0;
-}
 
 double PlayerHitRadius() {
     double radius = 2.0;
