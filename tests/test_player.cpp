@@ -5,6 +5,7 @@
 #include "core/config.h"
 #include "core/save.h"
 #include "core/shop_items.h"
+#include "core/stages.h"
 #include "core/talk.h"
 #include "enemy/enemy.h"
 #include "enemy/schedule.h"
@@ -174,9 +175,9 @@ TEST_F(PlayerRun, SlowNarrowsTheFanAndPullsInTheHomingShots) {
 
 TEST_F(PlayerRun, BombRefusedWhenTheStageSaysSo) {
     Player.power = 500;
-    StageFrame = 700; // the frame's advance makes 701 in the next frame
+    StageFrame = TALK_STAGE_FRAME - 1; // the frame's advance reaches it in the next frame
     Frame({});
-    ASSERT_EQ(StageFrame, 701);
+    ASSERT_EQ(StageFrame, TALK_STAGE_FRAME);
     Frame({KEY_X});
     EXPECT_FALSE(PlayerBomb.active);
     Frame({});

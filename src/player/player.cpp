@@ -9,6 +9,7 @@
 #include "core/save.h"
 #include "core/shop_items.h"
 #include "core/sounds.h"
+#include "core/stages.h"
 #include "core/talk.h"
 #include "draw/effects.h"
 #include "input/input.h"
@@ -21,7 +22,7 @@ int32_t TimesHit;
 int32_t BombsUsed;
 
 enum { DYING_FRAMES = 30, RESPAWN_FRAMES = 60, LOST_LIFE_POWER = 380, LOST_LIFE_ITEMS = 5 };
-enum { VIBRATION_POWER = 1000, VIBRATION_MS = 500, TALK_FRAME = 701 };
+enum { VIBRATION_POWER = 1000, VIBRATION_MS = 500 };
 
 static const double NormalSpeed = 3.9, SlowSpeed = 1.3;
 static const double RespawnX = 230, RespawnY = 490, RespawnRise = 2, RespawnSteerBelow = 460;
@@ -124,8 +125,8 @@ void RespawnStep() {
 
 void ToggleForm() {
     if (SaveData.ownedItems[SHOP_DRESS] == 0 || Player.state != PlayerNormal ||
-        StageFrame == TALK_FRAME || TalkState != 0 || ResultTimer != 0 || StageTalkRunning() ||
-        !ButtonPressed(Skip))
+        StageFrame == TALK_STAGE_FRAME || TalkState != 0 || ResultTimer != 0 ||
+        StageTalkRunning() || !ButtonPressed(Skip))
         return;
     SoundRequest[SOUND_FORM_CHANGE] = 1;
     Player.form = !Player.form;

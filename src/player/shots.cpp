@@ -5,6 +5,7 @@
 #include "combat/result.h"
 #include "core/run.h"
 #include "core/sounds.h"
+#include "core/stages.h"
 #include "core/talk.h"
 #include "enemy/enemy.h"
 #include "input/input.h"
@@ -20,7 +21,7 @@ PlayerShot HomingShots[PLAYER_SHOTS];
 int32_t ShotTimer;
 static int32_t LastActionFrame;
 
-enum { SHOT_CYCLE = 32, TALK_FRAME = 701, BOMB_LOCKED_FROM_RESULT_FRAME = 60 };
+enum { SHOT_CYCLE = 32, BOMB_LOCKED_FROM_RESULT_FRAME = 60 };
 static const double StraightUp = -M_PI / 2, Degree = M_PI / 180;
 static const double StraightSpeed = 30, HomingSpeed = 15;
 static const double TransformedSpread = 1.3;
@@ -162,14 +163,14 @@ struct ActionGate {
 static ActionGate GateActions() {
     if (TalkState != 0) return ActionGate{0, 0};
     if (ResultTimer != 0) return ActionGate{0, 1};
-    if (StageFrame == TALK_FRAME) return ActionGate{0, 0};
+    if (StageFrame == TALK_STAGE_FRAME) return ActionGate{0, 0};
     if (StageTalkRunning()) return ActionGate{0, 1};
     return ActionGate{1, 1};
 }
 
 static void BombIfPressed() {
     if (TalkState != 0 || ResultTimer >= BOMB_LOCKED_FROM_RESULT_FRAME) return;
-    if (StageFrame == TALK_FRAME || !ButtonPressed(Bomb) || PlayerBomb.active ||
+    if (StageFrame == TALK_STAGE_FRAME || !ButtonPressed(Bomb) || PlayerBomb.active ||
         Player.power < POWER_PER_LEVEL || StageTalkRunning())
         return;
     if (StartBomb()) BombsUsed++;
