@@ -1,8 +1,8 @@
 #include "boss/barrage.h"
 #include "boss/boss.h"
 #include "combat/result.h"
-#include "core/catalogue.h"
 #include "core/save.h"
+#include "core/sounds.h"
 #include "draw/shake.h"
 #include "enemy/enemy.h"
 #include "player/player.h"
@@ -122,7 +122,8 @@ TEST_F(BossFight, EndTimeTicksAndTheNinetyNineSecondLimit) {
     while (Boss()->sizeClass == 0 && attackFrames < 7000) {
         SafeFrame();
         Boss()->hitPoints = 100000000;
-        if (Boss()->sizeClass == 0 && SoundRequest[18] == 1) ticks.push_back(Boss()->phaseTimer);
+        if (Boss()->sizeClass == 0 && SoundRequest[SOUND_END_TIME] == 1)
+            ticks.push_back(Boss()->phaseTimer);
         attackFrames++;
     }
     EXPECT_EQ(ticks, (std::vector<int>{421, 361, 301, 241, 181, 121, 61, 1}));

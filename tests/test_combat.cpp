@@ -8,6 +8,8 @@
 #include "core/config.h"
 #include "core/run.h"
 #include "core/save.h"
+#include "core/shop_items.h"
+#include "core/sounds.h"
 #include "enemy/enemy.h"
 #include "file_fixture.h"
 #include "fixtures.h"
@@ -97,8 +99,8 @@ TEST_F(Combat, SlowDrawsItemsFromTheRingRadius) {
         double reach;
     } cases[] = {{0, 50}, {1, 75}, {2, 112.5}};
     for (const auto& c : cases) {
-        SaveData.ownedItems[0] = c.rings >= 1;
-        SaveData.ownedItems[1] = c.rings >= 2;
+        SaveData.ownedItems[SHOP_FIRST_RING] = c.rings >= 1;
+        SaveData.ownedItems[SHOP_SECOND_RING] = c.rings >= 2;
         memset(Items, 0, sizeof Items);
         Item* inside = PlaceItem(200 + c.reach - 0.5, 300, PowerSmall);
         Item* outside = PlaceItem(200 - c.reach - 0.5, 300, PowerSmall);
@@ -116,8 +118,8 @@ TEST_F(Combat, AutoCollectLineWithTheJewels) {
         double line;
     } cases[] = {{0, 140}, {1, 180}, {2, 220}};
     for (const auto& c : cases) {
-        SaveData.ownedItems[2] = c.jewels >= 1;
-        SaveData.ownedItems[3] = c.jewels >= 2;
+        SaveData.ownedItems[SHOP_FIRST_JEWEL] = c.jewels >= 1;
+        SaveData.ownedItems[SHOP_SECOND_JEWEL] = c.jewels >= 2;
         memset(Items, 0, sizeof Items);
         Item* item = PlaceItem(100, 450, PowerSmall);
         Player.y = c.line;
@@ -197,7 +199,7 @@ TEST_F(Combat, FastBossBulletsAreTestedBehindThemselves) {
 TEST_F(Combat, PheromonesWidenTheShotBox) {
     EXPECT_TRUE(EnemyBox(100 + 21.9, 100, 100, 100, 32, 32));
     EXPECT_FALSE(EnemyBox(100 + 22.1, 100, 100, 100, 32, 32));
-    SaveData.ownedItems[6] = SaveData.ownedItems[7] = 1;
+    SaveData.ownedItems[SHOP_FIRST_PHEROMONE] = SaveData.ownedItems[SHOP_SECOND_PHEROMONE] = 1;
     EXPECT_TRUE(EnemyBox(100 + 33.0, 100, 100, 100, 32, 32));
     EXPECT_FALSE(EnemyBox(100 + 33.1, 100, 100, 100, 32, 32));
     ConfigData[CONFIG_ITEM_EFFECTS_OFF] = 1;
@@ -325,7 +327,7 @@ TEST_F(Combat, TheBeamCountsAHitOnAnInvulnerableBoss) {
     CollisionPass();
     EXPECT_EQ(boss->hitPoints, 5000);
     EXPECT_EQ(Player.score, 1);
-    EXPECT_EQ(SoundRequest[8], 1); // the hit sound
+    EXPECT_EQ(SoundRequest[SOUND_HIT], 1);
     EXPECT_EQ(HitSpark[0].active, 1);
     SeedRandom(3);
     Random(15);

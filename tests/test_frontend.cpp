@@ -1,5 +1,6 @@
 // The title splash, the main menu, and the pause and continue screens, through the real loop.
 #include "core/catalogue.h"
+#include "core/sounds.h"
 #include "frontend/front_assets.h"
 #include "frontend/menu.h"
 #include "frontend/menu_state.h"

@@ -2,6 +2,7 @@
 #include "core/config.h"
 #include "core/run.h"
 #include "core/save.h"
+#include "core/sounds.h"
 #include "file_fixture.h"
 #include "fixtures.h"
 #include "input/input.h"
@@ -189,33 +190,37 @@ TEST_F(MainLoop, UnwritableSaveFolderLetsTheGameGoOn) {
     EXPECT_TRUE(S_ISDIR(info.st_mode));
 }
 
+static const int Beep = SOUND_PLAYER_DEATH; // any entry the loader fills serves
 static int RequestsThisFrame;
-static void RequestSoundThree() {
-    for (int i = 0; i < RequestsThisFrame; i++) SoundRequest[3] = 1;
+static void RequestTheBeep() {
+    for (int i = 0; i < RequestsThisFrame; i++) SoundRequest[Beep] = 1;
 }
 
 // Requests made by the handler are carried out in the same frame, once, from the start.
 TEST_F(MainLoop, SoundRequestsAreCarriedOutAfterTheHandler) {
     ReachTitle();
     Bytes wav = WavBytes(48000, 1, 16, 48000, [](int64_t, int) { return 1000; });
-    SoundTable[3] = LoadSound(WriteFixtureFile("beep.wav", wav).c_str());
-    ASSERT_NE(SoundTable[3], 0);
-    ModeHandler title = ReplaceModeHandler(Title, RequestSoundThree);
+    const int32_t loaded = SoundTable[Beep];
+    SoundTable[Beep] = LoadSound(WriteFixtureFile("beep.wav", wav).c_str());
+    ASSERT_NE(SoundTable[Beep], 0);
+    ModeHandler title = ReplaceModeHandler(Title, RequestTheBeep);
     RequestsThisFrame = 2;
     ASSERT_EQ(Frame(), 0);
-    EXPECT_TRUE(SoundPlaying(SoundTable[3]));
-    int64_t started = SoundVoicePosition(SoundTable[3], 0);
+    EXPECT_TRUE(SoundPlaying(SoundTable[Beep]));
+    int64_t started = SoundVoicePosition(SoundTable[Beep], 0);
     EXPECT_GT(started, 0);
-    EXPECT_LT(started, 1000);                            // one frame of sound has played
-    EXPECT_EQ(SoundVoicePosition(SoundTable[3], 1), -1); // twice in a frame plays once
+    EXPECT_LT(started, 1000);                               // one frame of sound has played
+    EXPECT_EQ(SoundVoicePosition(SoundTable[Beep], 1), -1); // twice in a frame plays once
     RequestsThisFrame = 0;
     ASSERT_EQ(Frame(), 0); // the requests were cleared: the sound plays on
-    EXPECT_GT(SoundVoicePosition(SoundTable[3], 0), started);
+    EXPECT_GT(SoundVoicePosition(SoundTable[Beep], 0), started);
     RequestsThisFrame = 1;
     ASSERT_EQ(Frame(), 0); // a request on a playing sound restarts it
-    EXPECT_EQ(SoundVoicePosition(SoundTable[3], 0), started);
-    EXPECT_EQ(SoundVoicePosition(SoundTable[3], 1), -1);
+    EXPECT_EQ(SoundVoicePosition(SoundTable[Beep], 0), started);
+    EXPECT_EQ(SoundVoicePosition(SoundTable[Beep], 1), -1);
     ReplaceModeHandler(Title, title);
+    FreeSound(SoundTable[Beep]);
+    SoundTable[Beep] = loaded;
 }
 
 // The loading bar's last reading: 39 of 40 with sound effects, 30 when they are off (not even

@@ -2,7 +2,10 @@
 #include "boss/boss.h"
 #include "combat/items.h"
 #include "combat/result.h"
+#include "core/config.h"
 #include "core/save.h"
+#include "core/shop_items.h"
+#include "core/stages.h"
 #include "core/talk.h"
 #include "enemy/enemy.h"
 #include "enemy/schedule.h"
@@ -82,10 +85,10 @@ TEST_F(PlayerRun, DeathBombWindowAtHardDifficulty) {
 }
 
 TEST_F(PlayerRun, BothSoulItemsWidenTheWindowTo22) {
-    SaveData.ownedItems[8] = SaveData.ownedItems[9] = 1;
+    SaveData.ownedItems[SHOP_FIRST_SOUL] = SaveData.ownedItems[SHOP_SECOND_SOUL] = 1;
     EXPECT_EQ(DeathBombWindow(), 22);
     EXPECT_EQ(FramesUntilLifeLost(this), 23);
-    SaveData.ownedItems[8] = SaveData.ownedItems[9] = 0;
+    SaveData.ownedItems[SHOP_FIRST_SOUL] = SaveData.ownedItems[SHOP_SECOND_SOUL] = 0;
 }
 
 TEST_F(PlayerRun, BombInsideTheWindowSavesTheLife) {
@@ -171,9 +174,9 @@ TEST_F(PlayerRun, SlowNarrowsTheFanAndPullsInTheHomingShots) {
 
 TEST_F(PlayerRun, BombRefusedWhenTheStageSaysSo) {
     Player.power = 500;
-    StageFrame = 700; // the frame's advance makes 701 in the next frame
+    StageFrame = TALK_STAGE_FRAME - 1; // the frame's advance reaches it in the next frame
     Frame({});
-    ASSERT_EQ(StageFrame, 701);
+    ASSERT_EQ(StageFrame, TALK_STAGE_FRAME);
     Frame({KEY_X});
     EXPECT_FALSE(PlayerBomb.active);
     Frame({});
@@ -202,7 +205,7 @@ TEST_F(PlayerRun, BombRefusedWhenTheStageSaysSo) {
 TEST_F(PlayerRun, FormChangesOnlyWithTheDressAndWhenFree) {
     Frame({KEY_LCONTROL});
     EXPECT_EQ(Player.form, NormalForm);
-    SaveData.ownedItems[11] = 1;
+    SaveData.ownedItems[SHOP_DRESS] = 1;
     Frame({});
     Frame({KEY_LCONTROL});
     EXPECT_EQ(Player.form, TransformedForm);
@@ -210,7 +213,35 @@ TEST_F(PlayerRun, FormChangesOnlyWithTheDressAndWhenFree) {
     HitPlayer(HIT_BY_BULLET);
     Frame({KEY_LCONTROL});
     EXPECT_EQ(Player.form, TransformedForm);
-    SaveData.ownedItems[11] = 0;
+    SaveData.ownedItems[SHOP_DRESS] = 0;
+}
+
+// The dress is no item effect: switching item effects off leaves the form change to its owner.
+TEST_F(PlayerRun, TheDressChangesFormEvenWithItemEffectsOff) {
+    SaveData.ownedItems[SHOP_DRESS] = 1;
+    ConfigData[CONFIG_ITEM_EFFECTS_OFF] = 1;
+    Frame({});
+    Frame({KEY_LCONTROL});
+    EXPECT_EQ(Player.form, TransformedForm);
+    SaveData.ownedItems[SHOP_DRESS] = 0;
+    ConfigData[CONFIG_ITEM_EFFECTS_OFF] = 0;
+}
+
+TEST_F(PlayerRun, JacketsShrinkTheHitRadiusWhileItemEffectsAreOn) {
+    const struct {
+        int first, second, effectsOff;
+        double radius;
+    } cases[] = {
+        {0, 0, 0, 2.0}, {1, 0, 0, 1.6}, {0, 1, 0, 2.0 * 0.8}, {1, 1, 0, 1.6 * 0.8}, {1, 1, 1, 2.0},
+    };
+    for (const auto& c : cases) {
+        SaveData.ownedItems[SHOP_FIRST_JACKET] = c.first;
+        SaveData.ownedItems[SHOP_SECOND_JACKET] = c.second;
+        ConfigData[CONFIG_ITEM_EFFECTS_OFF] = c.effectsOff;
+        EXPECT_DOUBLE_EQ(PlayerHitRadius(), c.radius) << c.first << c.second << c.effectsOff;
+    }
+    SaveData.ownedItems[SHOP_FIRST_JACKET] = SaveData.ownedItems[SHOP_SECOND_JACKET] = 0;
+    ConfigData[CONFIG_ITEM_EFFECTS_OFF] = 0;
 }
 
 TEST_F(PlayerRun, SecondStageKeepsTheRunButNotTheCounts) {

@@ -1,6 +1,7 @@
 #include "core/config.h"
 #include "core/run.h"
 #include "core/save.h"
+#include "core/shop_items.h"
 #include "file_fixture.h"
 #include "fixtures.h"
 #include "input/input.h"
@@ -86,14 +87,14 @@ TEST_F(SaveFiles, OldFileIsConvertedThenUpgradedOnTheNextStart) {
     put(5520, 5555);                               // money
     put(5524, 1);                                  // tree cut
     put(5532, 987654);                             // best score
-    put(5536 + 4 * 11, 1);                         // shop item 11
+    put(5536 + 4 * SHOP_DRESS, 1);                 // an owned item
     WriteFixtureFile("save_dat/dat2.dat", old.data(), old.size());
     ReadSaveData();
     EXPECT_EQ(SaveData.version, 1);
     EXPECT_EQ(Money, 5555);
     EXPECT_EQ(SaveData.treeCut, 1);
     EXPECT_EQ(SaveData.bestScore, 987654);
-    EXPECT_EQ(SaveData.ownedItems[11], 1);
+    EXPECT_EQ(SaveData.ownedItems[SHOP_DRESS], 1);
     EXPECT_EQ(Record(SaveData, 2, 3, 5).captures, 4);
     EXPECT_EQ(Record(SaveData, 2, 3, 5).tries, 9);
     EXPECT_EQ(Record(SaveData, 2, 3, 5).seen, 1);

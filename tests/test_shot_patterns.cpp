@@ -4,6 +4,7 @@
 #include "bullet/shot_patterns.h"
 #include "core/catalogue.h"
 #include "core/run.h"
+#include "core/sounds.h"
 #include "enemy/enemy.h"
 #include "fixtures.h"
 #include "platform/platform.h"
@@ -27,7 +28,6 @@ static double AngleGap(double a, double b) {
     return remainder(a - b, 2 * Pi);
 }
 
-enum { ENEMY_SHOT_SOUND = 7, LASER_SOUND = 33 };
 // Tiles (colours) in each bullet kind's image.
 static const int KindColours[BULLET_KIND_COUNT] = {
     9, 10, 3, 2, 5, 10, 8, 3, 3, 2, 2, 2, 4, 2, 10, 6, 6, 5, 5, 5, 7, 8, 10, 10, 10, 10, 10, 10, 4};
@@ -139,47 +139,47 @@ TEST_F(ShotPatternTest, VolleysComeOnTheirFramesWithTheirSizes) {
     const struct {
         int pattern, difficulty, first, last, cycle, window, interval, perVolley, sound;
     } cases[] = {
-        {3, 1, 0, 999, 80, 40, 2, 1, ENEMY_SHOT_SOUND},
-        {4, 2, 0, 239, 999, 999, 1, 1, ENEMY_SHOT_SOUND},
-        {5, 1, 0, 239, 120, 89, 8, 1, ENEMY_SHOT_SOUND},
-        {7, 1, 0, 599, 999, 999, 5, 10, ENEMY_SHOT_SOUND},
-        {9, 1, 0, 360, 999, 999, 60, 10, ENEMY_SHOT_SOUND},
-        {10, 1, 0, 399, 100, 40, 3, 1, ENEMY_SHOT_SOUND},
-        {12, 2, 0, 360, 999, 999, 60, 4, ENEMY_SHOT_SOUND},
-        {13, 1, 0, 360, 999, 999, 60, 30, ENEMY_SHOT_SOUND},
-        {14, 1, 0, 100, 999, 999, 15, 1, ENEMY_SHOT_SOUND},
-        {15, 1, 0, 300, 999, 999, 30, 5, ENEMY_SHOT_SOUND},
-        {16, 2, 0, 300, 120, 41, 20, 15, ENEMY_SHOT_SOUND},
-        {17, 1, 0, 359, 120, 100, 5, 1, ENEMY_SHOT_SOUND},
-        {18, 2, 0, 359, 120, 100, 5, 1, ENEMY_SHOT_SOUND},
-        {19, 1, 0, 359, 24, 24, 2, 9, ENEMY_SHOT_SOUND},
-        {20, 1, 0, 299, 999, 999, 30, 3, ENEMY_SHOT_SOUND},
-        {23, 1, 0, 39, 999, 999, 6, 3, ENEMY_SHOT_SOUND},
-        {23, 2, 0, 39, 999, 999, 9, 3, ENEMY_SHOT_SOUND},
-        {25, 1, 0, 240, 999, 999, 60, 8, ENEMY_SHOT_SOUND},
-        {26, 1, 60, 60, 999, 999, 1, 30, ENEMY_SHOT_SOUND},
-        {27, 1, 0, 180, 999, 999, 30, 20, ENEMY_SHOT_SOUND},
-        {27, 2, 0, 180, 999, 999, 15, 20, ENEMY_SHOT_SOUND},
-        {30, 1, 0, 359, 180, 60, 2, 8, ENEMY_SHOT_SOUND},
-        {31, 1, 0, 359, 100, 60, 10, 8, ENEMY_SHOT_SOUND},
-        {32, 1, 0, 119, 999, 999, 15, 1, ENEMY_SHOT_SOUND},
-        {33, 1, 0, 359, 999, 999, 4, 1, ENEMY_SHOT_SOUND},
-        {34, 1, 0, 99, 999, 999, 1, 4, ENEMY_SHOT_SOUND},
-        {35, 1, 0, 19, 999, 999, 10, 3, ENEMY_SHOT_SOUND},
-        {35, 2, 0, 79, 999, 999, 10, 3, ENEMY_SHOT_SOUND},
-        {36, 1, 0, 79, 999, 999, 8, 1, ENEMY_SHOT_SOUND},
-        {37, 1, 0, 359, 999, 999, 20, 1, ENEMY_SHOT_SOUND},
-        {37, 2, 0, 359, 999, 999, 8, 1, ENEMY_SHOT_SOUND},
-        {40, 1, 0, 359, 120, 70, 10, 30, ENEMY_SHOT_SOUND},
-        {41, 1, 0, 359, 100, 50, 7, 36, ENEMY_SHOT_SOUND},
-        {42, 2, 0, 359, 50, 1, 1, 30, ENEMY_SHOT_SOUND},
-        {43, 1, 0, 39, 999, 999, 1, 5, ENEMY_SHOT_SOUND},
-        {46, 1, 0, 139, 999, 999, 20, 15, ENEMY_SHOT_SOUND},
-        {47, 1, 0, 359, 999, 999, 1, 4, ENEMY_SHOT_SOUND},
-        {56, 1, 0, 179, 999, 999, 1, 1, ENEMY_SHOT_SOUND},
-        {60, 1, 0, 999, 999, 999, 20, 1, ENEMY_SHOT_SOUND},
-        {60, 2, 0, 999, 999, 999, 10, 1, ENEMY_SHOT_SOUND},
-        {64, 1, 0, 179, 999, 999, 10, 0, LASER_SOUND}, // streams: their bullets come later
+        {3, 1, 0, 999, 80, 40, 2, 1, SOUND_ENEMY_SHOT},
+        {4, 2, 0, 239, 999, 999, 1, 1, SOUND_ENEMY_SHOT},
+        {5, 1, 0, 239, 120, 89, 8, 1, SOUND_ENEMY_SHOT},
+        {7, 1, 0, 599, 999, 999, 5, 10, SOUND_ENEMY_SHOT},
+        {9, 1, 0, 360, 999, 999, 60, 10, SOUND_ENEMY_SHOT},
+        {10, 1, 0, 399, 100, 40, 3, 1, SOUND_ENEMY_SHOT},
+        {12, 2, 0, 360, 999, 999, 60, 4, SOUND_ENEMY_SHOT},
+        {13, 1, 0, 360, 999, 999, 60, 30, SOUND_ENEMY_SHOT},
+        {14, 1, 0, 100, 999, 999, 15, 1, SOUND_ENEMY_SHOT},
+        {15, 1, 0, 300, 999, 999, 30, 5, SOUND_ENEMY_SHOT},
+        {16, 2, 0, 300, 120, 41, 20, 15, SOUND_ENEMY_SHOT},
+        {17, 1, 0, 359, 120, 100, 5, 1, SOUND_ENEMY_SHOT},
+        {18, 2, 0, 359, 120, 100, 5, 1, SOUND_ENEMY_SHOT},
+        {19, 1, 0, 359, 24, 24, 2, 9, SOUND_ENEMY_SHOT},
+        {20, 1, 0, 299, 999, 999, 30, 3, SOUND_ENEMY_SHOT},
+        {23, 1, 0, 39, 999, 999, 6, 3, SOUND_ENEMY_SHOT},
+        {23, 2, 0, 39, 999, 999, 9, 3, SOUND_ENEMY_SHOT},
+        {25, 1, 0, 240, 999, 999, 60, 8, SOUND_ENEMY_SHOT},
+        {26, 1, 60, 60, 999, 999, 1, 30, SOUND_ENEMY_SHOT},
+        {27, 1, 0, 180, 999, 999, 30, 20, SOUND_ENEMY_SHOT},
+        {27, 2, 0, 180, 999, 999, 15, 20, SOUND_ENEMY_SHOT},
+        {30, 1, 0, 359, 180, 60, 2, 8, SOUND_ENEMY_SHOT},
+        {31, 1, 0, 359, 100, 60, 10, 8, SOUND_ENEMY_SHOT},
+        {32, 1, 0, 119, 999, 999, 15, 1, SOUND_ENEMY_SHOT},
+        {33, 1, 0, 359, 999, 999, 4, 1, SOUND_ENEMY_SHOT},
+        {34, 1, 0, 99, 999, 999, 1, 4, SOUND_ENEMY_SHOT},
+        {35, 1, 0, 19, 999, 999, 10, 3, SOUND_ENEMY_SHOT},
+        {35, 2, 0, 79, 999, 999, 10, 3, SOUND_ENEMY_SHOT},
+        {36, 1, 0, 79, 999, 999, 8, 1, SOUND_ENEMY_SHOT},
+        {37, 1, 0, 359, 999, 999, 20, 1, SOUND_ENEMY_SHOT},
+        {37, 2, 0, 359, 999, 999, 8, 1, SOUND_ENEMY_SHOT},
+        {40, 1, 0, 359, 120, 70, 10, 30, SOUND_ENEMY_SHOT},
+        {41, 1, 0, 359, 100, 50, 7, 36, SOUND_ENEMY_SHOT},
+        {42, 2, 0, 359, 50, 1, 1, 30, SOUND_ENEMY_SHOT},
+        {43, 1, 0, 39, 999, 999, 1, 5, SOUND_ENEMY_SHOT},
+        {46, 1, 0, 139, 999, 999, 20, 15, SOUND_ENEMY_SHOT},
+        {47, 1, 0, 359, 999, 999, 1, 4, SOUND_ENEMY_SHOT},
+        {56, 1, 0, 179, 999, 999, 1, 1, SOUND_ENEMY_SHOT},
+        {60, 1, 0, 999, 999, 999, 20, 1, SOUND_ENEMY_SHOT},
+        {60, 2, 0, 999, 999, 999, 10, 1, SOUND_ENEMY_SHOT},
+        {64, 1, 0, 179, 999, 999, 10, 0, SOUND_LASER}, // streams: their bullets come later
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message()

@@ -1,8 +1,8 @@
 // The pool step and the helpers of the barrage routines.
 #include "boss/barrage.h"
 
-#include "core/catalogue.h"
 #include "core/run.h"
+#include "core/sounds.h"
 #include "enemy/enemy.h"
 #include "platform/platform.h"
 #include "player/player.h"
@@ -14,8 +14,6 @@ BossBulletPoolRecord BossBulletPool;
 double CullMarginX = USUAL_CULL_MARGIN, CullMarginY = USUAL_CULL_MARGIN;
 int32_t ScreenFlashFlag;
 BarrageRoutine BarrageTable[3][8][BARRAGE_PHASES];
-
-enum { SOUND_ENEMY_SHOT = 7 };
 
 int SlowMotionTick() {
     if (SlowMode == 0) return 1;

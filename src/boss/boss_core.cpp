@@ -4,9 +4,9 @@
 #include "bullet/bullet.h"
 #include "combat/combat_effects.h"
 #include "combat/result.h"
-#include "core/catalogue.h"
 #include "core/run.h"
 #include "core/save.h"
+#include "core/sounds.h"
 #include "core/stages.h"
 #include "core/talk.h"
 #include "draw/effects.h"
@@ -18,16 +18,9 @@
 
 #include <cmath>
 #include <cstring>
+#include <initializer_list>
 
 enum { START_MID_BOSS = 0, START_NEXT_PHASE = 1, START_FINAL_BOSS = 2 };
-enum {
-    SOUND_BOSS_DEATH = 12,
-    SOUND_SPELL = 11,
-    SOUND_END_TIME = 18,
-    SOUND_FIREWORK = 21,
-    SOUND_FREEZE = 30,
-    SOUND_SPEECH_BUBBLE = 35
-};
 enum { WAIT_USUAL = 140, WAIT_LAST = 240, WAIT_AFTER_TALK = 150, END_TICKS_FROM = 421 };
 enum { CLOSING_PHASE = 27, CLOSING_RECORD = 28 };
 enum { TALK_STAGE_BOSS = 1, TALK_CLOSING = 2, VIBRATION_POWER = 1000, VIBRATION_MS = 500 };
@@ -76,7 +69,7 @@ static void StartBoss(int kind) {
     ClearSatellites();
     BossBulletPool.active = 0;
     if (phase >= 0 && phase < SPELL_FLAG_PHASES && SpellPhaseFlags[CurrentStage][phase] == 1)
-        SoundRequest[SOUND_SPELL] = 1;
+        SoundRequest[SOUND_BOSS_CHANGE] = 1;
 }
 
 // Glides towards the target; returns 1 on arrival.
@@ -148,7 +141,7 @@ static void StepTimer() {
 }
 
 static void StopLoopingEffects() {
-    for (int n : {SOUND_FIREWORK, SOUND_FREEZE, SOUND_SPEECH_BUBBLE})
+    for (int n : {SOUND_FIREWORK_LAUNCH, SOUND_FREEZE, SOUND_SPEECH_BUBBLE})
         if (SoundPlaying(SoundTable[n])) StopSound(SoundTable[n]);
 }
 

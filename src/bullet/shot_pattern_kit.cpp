@@ -1,8 +1,8 @@
 // Helpers every enemy shot pattern builds on.
 #include "bullet/shot_pattern_kit.h"
 
-#include "core/catalogue.h"
 #include "core/run.h"
+#include "core/sounds.h"
 #include "enemy/enemy.h"
 #include "platform/platform.h"
 #include "player/player.h"

@@ -6,7 +6,6 @@
 
 #include <cstdint>
 
-enum { SOUND_ENEMY_SHOT = 7, SOUND_LASER = 33 };
 // A kind or colour written as OWN is the owning enemy's.
 enum { OWN = -1 };
 // Volleys are timed either on the group's own frame or on the global frame counter.

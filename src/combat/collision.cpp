@@ -7,8 +7,9 @@
 #include "bullet/bullet.h"
 #include "combat/combat_effects.h"
 #include "combat/items.h"
-#include "core/catalogue.h"
 #include "core/run.h"
+#include "core/shop_items.h"
+#include "core/sounds.h"
 #include "enemy/enemy.h"
 #include "input/input.h"
 #include "platform/platform.h"
@@ -19,8 +20,7 @@
 #include <cmath>
 #include <initializer_list>
 
-enum { SOUND_ENEMY_DEATH = 1, SOUND_GRAZE = 6, SOUND_HIT = 8, SOUND_FINAL_HIT = 9 };
-enum { SHOP_FIRST_PHEROMONE = 6, SHOP_SECOND_PHEROMONE = 7, NEEDLE_POINTS = 20 };
+enum { NEEDLE_POINTS = 20 };
 enum { KILL_SCORE = 15, GRAZE_SCORE = 100 };
 static const double GrazeBand = 20; // a bullet this much beyond a hit is a graze
 
@@ -46,7 +46,7 @@ static void PlayHitSound() {
 
 int EnemyBox(double shotX, double shotY, double enemyX, double enemyY, int width, int height) {
     double w = width, h = height;
-    for (int item : {SHOP_FIRST_PHEROMONE, SHOP_SECOND_PHEROMONE}) {
+    for (ShopItem item : {SHOP_FIRST_PHEROMONE, SHOP_SECOND_PHEROMONE}) {
         if (!ItemEffective(item)) continue;
         w *= 1.3;
         h *= 1.3;

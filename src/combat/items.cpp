@@ -1,9 +1,10 @@
 #include "combat/items.h"
 
 #include "boss/barrage.h"
-#include "core/catalogue.h"
 #include "core/run.h"
 #include "core/save.h"
+#include "core/shop_items.h"
+#include "core/sounds.h"
 #include "input/input.h"
 #include "platform/platform.h"
 #include "player/bomb.h"
@@ -64,8 +65,6 @@ void ConvertBossBullets() {
     BossBulletPool.active = 0;
 }
 
-enum { SHOP_FIRST_RING = 0, SHOP_SECOND_RING = 1, SHOP_FIRST_JEWEL = 2, SHOP_SECOND_JEWEL = 3 };
-enum { SOUND_ITEM = 4, SOUND_POWER_UP = 5, SOUND_EXTEND = 28 };
 enum { ITEM_RISE_FRAMES = 200 };
 static const double PickupDistanceSquared = 1225, ItemGoneBelow = 520;
 
@@ -145,7 +144,7 @@ static int ApplyItemEffect(int type) {
         int extendEvery = CurrentStage == 6 ? 99 : 149;
         if (Player.points % 150 == extendEvery) {
             Player.lives++;
-            SoundRequest[SOUND_EXTEND] = 1;
+            SoundRequest[SOUND_ONE_UP] = 1;
         }
         Player.points++;
         break;
@@ -164,14 +163,14 @@ void PickUpItems() {
         if (item.state <= ITEM_FREE || Player.state != PlayerNormal) continue;
         double dx = item.x - Player.x, dy = item.y - Player.y;
         if (dx * dx + dy * dy >= PickupDistanceSquared) continue;
-        if (JingleDue(item.type, Player.power)) SoundRequest[SOUND_POWER_UP] = 1;
+        if (JingleDue(item.type, Player.power)) SoundRequest[SOUND_ITEM_SUPERGET] = 1;
         if (item.type >= 0 && item.type < 6)
             Player.score += HeightWeighted(Player.y, ScoreWeights[item.type]);
         if (!ApplyItemEffect(item.type)) continue;
         if (Player.power > POWER_MAX) Player.power = POWER_MAX;
         Player.score += 5;
         item.state = ITEM_FREE;
-        SoundRequest[SOUND_ITEM] = 1;
+        SoundRequest[SOUND_ITEM_GET] = 1;
     }
 }
 
@@ -202,6 +201,6 @@ void CancelItemStep() {
         CancelItemCount--;
         Player.score += HeightWeighted(startY, CANCEL_WEIGHT);
         item.active = 0;
-        SoundRequest[SOUND_ITEM] = 1;
+        SoundRequest[SOUND_ITEM_GET] = 1;
     }
 }

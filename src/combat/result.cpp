@@ -7,6 +7,7 @@
 #include "core/image_catalogue.h"
 #include "core/run.h"
 #include "core/save.h"
+#include "core/sounds.h"
 #include "core/stages.h"
 #include "core/talk.h"
 #include "draw/music.h"

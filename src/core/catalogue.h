@@ -1,9 +1,9 @@
-// The global handle tables: fonts, colours and sounds, and the loading screen's progress.
+// The global handle tables: fonts and colours, and the loading screen's progress.
 #pragma once
 #include <atomic>
 #include <cstdint>
 
-enum { SOUND_COUNT = 100, FONT_COUNT = 12, COLOUR_COUNT = 10, LOAD_STEPS_FULL = 40 };
+enum { FONT_COUNT = 12, COLOUR_COUNT = 10, LOAD_STEPS_FULL = 40 };
 
 // Fonts in load order, named by pixel size and thickness.
 enum {
@@ -35,16 +35,9 @@ enum {
 
 extern int32_t FontHandles[FONT_COUNT];
 extern uint32_t Colours[COLOUR_COUNT];
-extern int32_t SoundTable[SOUND_COUNT];
-extern int32_t SoundRequest[SOUND_COUNT]; // 1 play from the start, -1 stop; cleared each frame
-extern int32_t SoundVolumeDivisor;
-extern int32_t MusicVolumeDivisor;
 extern std::atomic<int32_t> LoadProgress;
 extern int32_t LogoImage; // shown while loading and while a stage loads
 
-void ClearSoundRequests();
-void StopAllSounds();
-void CarryOutSoundRequests();
 void LoadingScreen(); // the Loading mode handler
 // Waits for the loader threads, if any still run, and releases them.
 void JoinLoaderThreads();

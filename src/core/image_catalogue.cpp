@@ -3,6 +3,7 @@
 
 #include "core/catalogue.h"
 #include "core/config.h"
+#include "core/sounds.h"
 #include "core/stages.h"
 #include "platform/platform.h"
 
@@ -242,7 +243,7 @@ static const struct {
     STAGE_CUT(7, "dat/img/char/riria.png", RiriaImages),
 };
 
-enum { RAINBOW_SOUND = 24, RAINBOW_MUSIC = 25, RAINBOW_STAGE = 3, RAINBOW_VOLUME = 80 };
+enum { RAINBOW_STAGE = 3, RAINBOW_VOLUME = 80 };
 static const int SubjectStages = 7; // stages 0..6 have a name plate
 
 void LoadStageAssets(int stage) {
@@ -254,10 +255,10 @@ void LoadStageAssets(int stage) {
     for (const auto& entry : StageLoads)
         if (entry.stage == stage) LoadEntry(&entry.load);
     if (stage == RAINBOW_STAGE && SoundVolumeDivisor != 0) {
-        SoundTable[RAINBOW_SOUND] = LoadSound("dat/se/niji0.wav");
-        SoundTable[RAINBOW_MUSIC] = LoadSound("dat/music/niji1.ogg");
-        SetSoundVolume(SoundTable[RAINBOW_SOUND], RAINBOW_VOLUME / SoundVolumeDivisor);
-        SetSoundVolume(SoundTable[RAINBOW_MUSIC], RAINBOW_VOLUME / SoundVolumeDivisor);
+        SoundTable[SOUND_RAINBOW] = LoadSound("dat/se/niji0.wav");
+        SoundTable[SOUND_RAINBOW_MUSIC] = LoadSound("dat/music/niji1.ogg");
+        SetSoundVolume(SoundTable[SOUND_RAINBOW], RAINBOW_VOLUME / SoundVolumeDivisor);
+        SetSoundVolume(SoundTable[SOUND_RAINBOW_MUSIC], RAINBOW_VOLUME / SoundVolumeDivisor);
     }
 }
 
@@ -273,7 +274,7 @@ void UnloadStageAssets() {
     FreeHandles(StageImages, STAGE_IMAGE_SLOTS);
     FreeHandles(RiverLightImages, RIVER_LIGHT_TILES);
     FreeHandles(RiriaImages, RIRIA_TILES);
-    for (int n : {RAINBOW_SOUND, RAINBOW_MUSIC}) {
+    for (int n : {SOUND_RAINBOW, SOUND_RAINBOW_MUSIC}) {
         if (SoundTable[n] != 0) FreeSound(SoundTable[n]);
         SoundTable[n] = 0;
     }

@@ -1,4 +1,6 @@
 // The sound table, its loading with base volumes, and the frame's sound requests.
+#include "core/sounds.h"
+
 #include "core/catalogue.h"
 #include "platform/platform.h"
 
@@ -10,26 +12,48 @@ int32_t SoundRequest[SOUND_COUNT];
 int32_t SoundVolumeDivisor;
 int32_t MusicVolumeDivisor;
 
-enum { SAME_HANDLE_AS_NEXT = -1 };
-
-// Sound number, file under dat/se/ and base volume. Numbers that share a file share a handle.
+// Sound number, file under dat/se/ and base volume, in load order.
 static const struct {
-    int number;
+    SoundId number;
     const char* file;
     int baseVolume;
 } SoundFiles[] = {
-    {7, "enemy_shot.wav", 38}, {1, "enemy_death_.wav", 38}, {2, "cshot.wav", 38},
-    {3, "char_death.wav", 38}, {4, "item_get.wav", 38},     {5, "item_superget.wav", 25},
-    {6, "graze.wav", 38},      {8, "hit.wav", 38},          {9, "final_hit.wav", 38},
-    {10, "bom.wav", 38},       {11, "boss_change.wav", 25}, {12, "boss_death.wav", 80},
-    {14, "bom0.wav", 80},      {15, "bom1.wav", 80},        {19, "bullet_change2.wav", 38},
-    {18, "endtime.wav", 38},   {20, "siren.wav", 38},       {21, "hanabi0.wav", 38},
-    {22, "hanabi1.wav", 255},  {27, "change.wav", 255},     {28, "1up.wav", 255},
-    {30, "freeze.wav", 120},   {31, "boss_shot.wav", 255},  {32, "font.wav", 255},
-    {33, "lazer.wav", 80},     {34, "put.wav", 255},        {35, "hukidasi.wav", 25},
-    {36, "coin.wav", 25},
+    {SOUND_ENEMY_SHOT, "enemy_shot.wav", 38},
+    {SOUND_ENEMY_DEATH, "enemy_death_.wav", 38},
+    {SOUND_PLAYER_SHOT, "cshot.wav", 38},
+    {SOUND_PLAYER_DEATH, "char_death.wav", 38},
+    {SOUND_ITEM_GET, "item_get.wav", 38},
+    {SOUND_ITEM_SUPERGET, "item_superget.wav", 25},
+    {SOUND_GRAZE, "graze.wav", 38},
+    {SOUND_HIT, "hit.wav", 38},
+    {SOUND_FINAL_HIT, "final_hit.wav", 38},
+    {SOUND_BOMB, "bom.wav", 38},
+    {SOUND_BOSS_CHANGE, "boss_change.wav", 25},
+    {SOUND_BOSS_DEATH, "boss_death.wav", 80},
+    {SOUND_BOMB_START, "bom0.wav", 80},
+    {SOUND_BOMB_ARRIVAL, "bom1.wav", 80},
+    {SOUND_BULLET_CHANGE, "bullet_change2.wav", 38},
+    {SOUND_END_TIME, "endtime.wav", 38},
+    {SOUND_SIREN, "siren.wav", 38},
+    {SOUND_FIREWORK_LAUNCH, "hanabi0.wav", 38},
+    {SOUND_FIREWORK_BURST, "hanabi1.wav", 255},
+    {SOUND_FORM_CHANGE, "change.wav", 255},
+    {SOUND_ONE_UP, "1up.wav", 255},
+    {SOUND_FREEZE, "freeze.wav", 120},
+    {SOUND_BOSS_SHOT, "boss_shot.wav", 255},
+    {SOUND_FONT, "font.wav", 255},
+    {SOUND_LASER, "lazer.wav", 80},
+    {SOUND_PUT, "put.wav", 255},
+    {SOUND_SPEECH_BUBBLE, "hukidasi.wav", 25},
+    {SOUND_COIN, "coin.wav", 25},
 };
-static const struct { int number, sameAs; } SharedSounds[] = {{0, 7}, {17, 19}};
+// Numbers that share a file share its handle.
+static const struct {
+    SoundId number, sameAs;
+} SharedSounds[] = {
+    {SOUND_ENEMY_SHOT_ALIAS, SOUND_ENEMY_SHOT},
+    {SOUND_BULLET_CHANGE_ALIAS, SOUND_BULLET_CHANGE},
+};
 
 enum { SOUND_PROGRESS_STEPS = 8 };
 
@@ -62,11 +86,9 @@ void CarryOutSoundRequests() {
     }
 }
 
-enum { SPEECH_BUBBLE_SOUND = 35 };
-
 void StopAllSounds() {
     StopVoice();
-    if (SoundPlaying(SoundTable[SPEECH_BUBBLE_SOUND])) StopSound(SoundTable[SPEECH_BUBBLE_SOUND]);
-    for (int n = 0; n <= SPEECH_BUBBLE_SOUND; n++)
+    if (SoundPlaying(SoundTable[SOUND_SPEECH_BUBBLE])) StopSound(SoundTable[SOUND_SPEECH_BUBBLE]);
+    for (int n = 0; n <= SOUND_SPEECH_BUBBLE; n++)
         if (SoundPlaying(SoundTable[n])) StopSound(SoundTable[n]);
 }

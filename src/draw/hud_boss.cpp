@@ -5,6 +5,7 @@
 #include "core/image_catalogue.h"
 #include "core/run.h"
 #include "core/save.h"
+#include "core/sounds.h"
 #include "core/stages.h"
 #include "core/talk.h"
 #include "draw/dialogue.h"
@@ -12,7 +13,7 @@
 #include "draw/hud.h"
 #include "enemy/enemy.h"
 
-enum { SOUND_SIREN = 20, WARNING_DELAY = 50, WARNING_FRAMES = 180 };
+enum { WARNING_DELAY = 50, WARNING_FRAMES = 180 };
 enum { UNBREAKABLE_HP = 99999, MARKER_Y = 462 };
 
 static int Approaching() {

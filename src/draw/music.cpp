@@ -1,8 +1,8 @@
 #include "draw/music.h"
 
 #include "boss/boss.h"
-#include "core/catalogue.h"
 #include "core/run.h"
+#include "core/sounds.h"
 #include "core/stages.h"
 #include "core/talk.h"
 #include "enemy/enemy.h"

@@ -6,6 +6,7 @@
 #include "core/catalogue.h"
 #include "core/image_catalogue.h"
 #include "core/run.h"
+#include "core/shop_items.h"
 #include "core/stages.h"
 #include "core/talk.h"
 #include "draw/backgrounds.h"
@@ -48,8 +49,7 @@ static void UndoDim() {
 void DrawBorderLineMarker() {
     int f = StageFrame;
     if (f < 31 || f > 270) return;
-    enum { FIRST_GEM = 2, SECOND_GEM = 3 };
-    int line = 140 + 40 * ItemEffective(FIRST_GEM) + 40 * ItemEffective(SECOND_GEM);
+    int line = 140 + 40 * ItemEffective(SHOP_FIRST_JEWEL) + 40 * ItemEffective(SHOP_SECOND_JEWEL);
     int alpha = f < 60 ? (int)(8.5 * (f - 30)) : f > 239 ? (int)(255 - 8.5 * (f - 240)) : 255;
     SetBlend(BLEND_ALPHA, alpha);
     DrawImage(ShakenX(PLAY_LEFT), ShakenY(line - 17), ImageHandles[IMG_BOARD], 1);

@@ -1,13 +1,13 @@
 #include "draw/warning_banner.h"
 
-#include "core/catalogue.h"
 #include "core/image_catalogue.h"
+#include "core/sounds.h"
 #include "draw/draw_kit.h"
 #include "draw/layers.h"
 
 WarningBannerRecord WarningBanner;
 
-enum { SOUND_SIREN = 20, SIREN_AT = 20, BLINK_UNTIL = 120, BANNER_FRAMES = 143 };
+enum { SIREN_AT = 20, BLINK_UNTIL = 120, BANNER_FRAMES = 143 };
 static const double DriftLeft = 0.5;
 
 void StartWarningBanner(double x, double y) {

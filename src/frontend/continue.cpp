@@ -8,6 +8,7 @@
 #include "core/image_catalogue.h"
 #include "core/run.h"
 #include "core/save.h"
+#include "core/sounds.h"
 #include "core/stages.h"
 #include "platform/platform.h"
 #include "player/player.h"

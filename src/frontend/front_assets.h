@@ -1,9 +1,8 @@
 // Images and sounds the title and the menu load for themselves and free when they leave.
 #pragma once
-#include <cstdint>
+#include "core/sounds.h"
 
-// Sound-table numbers the front end fills.
-enum { SOUND_BUTTON = 16, SOUND_TITLE = 23, SOUND_BOO = 26 };
+#include <cstdint>
 
 enum MenuImageSlot {
     MENU_TOP_BACK,
@@ -43,8 +42,8 @@ extern int32_t SparkleTiles[TITLE_SPARKLE_TILES];
 void LoadImageOnce(int32_t* handle, const char* path);
 void FreeImageHandle(int32_t* handle);
 // A front-end sound effect at volume 75; nothing when sound effects are off.
-void LoadFrontSound(int number, const char* path);
-void FreeFrontSound(int number);
+void LoadFrontSound(SoundId sound, const char* path);
+void FreeFrontSound(SoundId sound);
 
 void LoadMenuAssets(); // and starts the menu music unless it plays already
 void FreeMenuAssets(); // and stops the music

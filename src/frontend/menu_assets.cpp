@@ -1,7 +1,6 @@
 // The menu's images, its two sound effects and its music.
 #include "frontend/front_assets.h"
 
-#include "core/catalogue.h"
 #include "platform/platform.h"
 
 #include <cstdio>
@@ -48,15 +47,15 @@ void FreeImageHandle(int32_t* handle) {
     *handle = 0;
 }
 
-void LoadFrontSound(int number, const char* path) {
-    if (SoundVolumeDivisor == 0 || SoundTable[number] != 0) return;
-    SoundTable[number] = LoadSound(path);
-    SetSoundVolume(SoundTable[number], FRONT_SOUND_VOLUME / SoundVolumeDivisor);
+void LoadFrontSound(SoundId sound, const char* path) {
+    if (SoundVolumeDivisor == 0 || SoundTable[sound] != 0) return;
+    SoundTable[sound] = LoadSound(path);
+    SetSoundVolume(SoundTable[sound], FRONT_SOUND_VOLUME / SoundVolumeDivisor);
 }
 
-void FreeFrontSound(int number) {
-    if (SoundTable[number] != 0) FreeSound(SoundTable[number]);
-    SoundTable[number] = 0;
+void FreeFrontSound(SoundId sound) {
+    if (SoundTable[sound] != 0) FreeSound(SoundTable[sound]);
+    SoundTable[sound] = 0;
 }
 
 void LoadMenuAssets() {

@@ -1,7 +1,7 @@
 // The menu's screens: the main items, the two difficulty choices, the extra stages, and the
 // screens run by others (records, replays, key configuration).
-#include "core/catalogue.h"
 #include "core/run.h"
+#include "core/sounds.h"
 #include "core/stages.h"
 #include "frontend/front_assets.h"
 #include "frontend/front_input.h"

@@ -4,6 +4,7 @@
 
 #include "core/catalogue.h"
 #include "core/run.h"
+#include "core/sounds.h"
 #include "draw/effects.h"
 #include "frontend/front_assets.h"
 #include "frontend/front_input.h"

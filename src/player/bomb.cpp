@@ -1,7 +1,7 @@
 #include "player/bomb.h"
 
 #include "boss/boss.h"
-#include "core/catalogue.h"
+#include "core/sounds.h"
 #include "draw/shake.h"
 #include "platform/platform.h"
 #include "player/player.h"
@@ -11,7 +11,6 @@
 
 BombRecord PlayerBomb;
 
-enum { SOUND_BOMB = 10, SOUND_BOMB_START = 14, SOUND_BOMB_ARRIVAL = 15 };
 enum { CIRCLE_STAGGER = 7, CIRCLE_FADE_FROM = 10, CIRCLE_FADE_ALPHA = 8, CIRCLE_END_AFTER = 40 };
 enum {
     LEAF_LIFE = 100,

@@ -5,10 +5,11 @@
 #include "boss/boss.h"
 #include "combat/items.h"
 #include "combat/result.h"
-#include "core/catalogue.h"
-#include "core/config.h"
 #include "core/run.h"
 #include "core/save.h"
+#include "core/shop_items.h"
+#include "core/sounds.h"
+#include "core/stages.h"
 #include "core/talk.h"
 #include "draw/effects.h"
 #include "input/input.h"
@@ -20,23 +21,11 @@ PlayerRecord Player;
 int32_t TimesHit;
 int32_t BombsUsed;
 
-enum {
-    SHOP_FIRST_JACKET = 4,
-    SHOP_SECOND_JACKET = 5,
-    SHOP_FIRST_SOUL = 8,
-    SHOP_SECOND_SOUL = 9,
-    SHOP_DRESS = 11
-};
-enum { SOUND_PLAYER_HIT = 3, SOUND_FORM_CHANGE = 27 };
 enum { DYING_FRAMES = 30, RESPAWN_FRAMES = 60, LOST_LIFE_POWER = 380, LOST_LIFE_ITEMS = 5 };
-enum { VIBRATION_POWER = 1000, VIBRATION_MS = 500, TALK_FRAME = 701 };
+enum { VIBRATION_POWER = 1000, VIBRATION_MS = 500 };
 
 static const double NormalSpeed = 3.9, SlowSpeed = 1.3;
 static const double RespawnX = 230, RespawnY = 490, RespawnRise = 2, RespawnSteerBelow = 460;
-
-int ItemEffective(int entry) {
-    return ConfigData[CONFIG_ITEM_EFFECTS_OFF] == 0 && SaveData.ownedItems[entry] != 0;
-}
 
 double PlayerHitRadius() {
     double radius = 2.0;
@@ -101,7 +90,7 @@ static void LoseLife() {
 
 int HitPlayer(int cause) {
     if (Player.state == PlayerNormal) {
-        SoundRequest[SOUND_PLAYER_HIT] = 1;
+        SoundRequest[SOUND_PLAYER_DEATH] = 1;
         VibratePad(VIBRATION_POWER, VIBRATION_MS);
         Player.state = PlayerHit;
         Player.stateTimer = 0;
@@ -136,8 +125,8 @@ void RespawnStep() {
 
 void ToggleForm() {
     if (SaveData.ownedItems[SHOP_DRESS] == 0 || Player.state != PlayerNormal ||
-        StageFrame == TALK_FRAME || TalkState != 0 || ResultTimer != 0 || StageTalkRunning() ||
-        !ButtonPressed(Skip))
+        StageFrame == TALK_STAGE_FRAME || TalkState != 0 || ResultTimer != 0 ||
+        StageTalkRunning() || !ButtonPressed(Skip))
         return;
     SoundRequest[SOUND_FORM_CHANGE] = 1;
     Player.form = !Player.form;

@@ -43,5 +43,3 @@ void ToggleForm();
 void DeathBombRescue();
 double PlayerHitRadius();
 int DeathBombWindow();
-// Items the player owns act only while the settings leave item effects on.
-int ItemEffective(int entry);

@@ -3,8 +3,9 @@
 
 #include "boss/boss.h"
 #include "combat/result.h"
-#include "core/catalogue.h"
 #include "core/run.h"
+#include "core/sounds.h"
+#include "core/stages.h"
 #include "core/talk.h"
 #include "enemy/enemy.h"
 #include "input/input.h"
@@ -19,7 +20,7 @@ PlayerShot HomingShots[PLAYER_SHOTS];
 int32_t ShotTimer;
 int32_t LastActionFrame;
 
-enum { SHOT_CYCLE = 32, TALK_FRAME = 701, BOMB_LOCKED_FROM_RESULT_FRAME = 60, SOUND_SHOT = 2 };
+enum { SHOT_CYCLE = 32, BOMB_LOCKED_FROM_RESULT_FRAME = 60 };
 static const double StraightUp = -M_PI / 2, Degree = M_PI / 180;
 static const double StraightSpeed = 30, HomingSpeed = 15;
 static const double TransformedSpread = 1.3;
@@ -79,7 +80,7 @@ void FireNormalForm() {
                     Player.y + offsets[i][1] / narrowing, 0, HomingSpeed, homingDamage,
                     LOOK_HOMING);
     }
-    SoundRequest[SOUND_SHOT] = 1;
+    SoundRequest[SOUND_PLAYER_SHOT] = 1;
 }
 
 void FireTransformedForm() {
@@ -91,7 +92,7 @@ void FireTransformedForm() {
         AddShot(StraightShots, Player.x + TransformedSpread * dx, Player.y + TransformedSpread * dy,
                 StraightUp, StraightSpeed, damage, LOOK_TRANSFORMED);
     }
-    if (!SoundPlaying(SoundTable[SOUND_SHOT])) SoundRequest[SOUND_SHOT] = 1;
+    if (!SoundPlaying(SoundTable[SOUND_PLAYER_SHOT])) SoundRequest[SOUND_PLAYER_SHOT] = 1;
 }
 
 int NearestEnemy() {
@@ -154,14 +155,14 @@ struct ActionGate {
 static ActionGate GateActions() {
     if (TalkState != 0) return ActionGate{0, 0};
     if (ResultTimer != 0) return ActionGate{0, 1};
-    if (StageFrame == TALK_FRAME) return ActionGate{0, 0};
+    if (StageFrame == TALK_STAGE_FRAME) return ActionGate{0, 0};
     if (StageTalkRunning()) return ActionGate{0, 1};
     return ActionGate{1, 1};
 }
 
 static void BombIfPressed() {
     if (TalkState != 0 || ResultTimer >= BOMB_LOCKED_FROM_RESULT_FRAME) return;
-    if (StageFrame == TALK_FRAME || !ButtonPressed(Bomb) || PlayerBomb.active ||
+    if (StageFrame == TALK_STAGE_FRAME || !ButtonPressed(Bomb) || PlayerBomb.active ||
         Player.power < POWER_PER_LEVEL || StageTalkRunning())
         return;
     // Only a bomb that goes off counts: a refused press must not cost the stage rank or the

@@ -5,14 +5,13 @@
 #include "core/image_catalogue.h"
 #include "core/run.h"
 #include "core/save.h"
+#include "core/sounds.h"
 #include "platform/platform.h"
 #include "shell/mainloop.h"
 
 int32_t FontHandles[FONT_COUNT];
 uint32_t Colours[COLOUR_COUNT];
 std::atomic<int32_t> LoadProgress;
-
-void LoadSoundTable();
 
 LoaderThread ImageLoader, SoundAndFontLoader;
 int32_t LoadingFrames;

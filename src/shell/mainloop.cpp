@@ -9,6 +9,7 @@
 #include "core/config.h"
 #include "core/save.h"
 #include "core/seed.h"
+#include "core/sounds.h"
 #include "enemy/schedule.h"
 #include "input/input.h"
 #include "input/key_config.h"

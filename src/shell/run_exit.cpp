@@ -1,9 +1,9 @@
 #include "shell/run_exit.h"
 
-#include "core/catalogue.h"
 #include "core/image_catalogue.h"
 #include "core/run.h"
 #include "core/save.h"
+#include "core/sounds.h"
 #include "core/talk.h"
 #include "draw/music.h"
 

@@ -1,7 +1,7 @@
 // The river dragon itself: curling rings, the circle and spiral, curling pairs, braking rings and
 // the rotating cross.
 #include "boss/stage0/river_dragon.h"
-#include "core/catalogue.h"
+#include "core/sounds.h"
 #include "platform/platform.h"
 #include "player/player.h"
 
@@ -141,7 +141,7 @@ void BrakingRings(int) {
     }
 }
 
-enum { TAG_CROSS = 20, TAG_CROSS_AIMED = 21, SOUND_BULLET_CHANGE = 19 };
+enum { TAG_CROSS = 20, TAG_CROSS_AIMED = 21 };
 
 struct CrossConstants {
     int reaimEvery;
