@@ -3,6 +3,7 @@
 #pragma once
 #include "bullet/bullet.h"
 #include "bullet/shot_patterns.h"
+#include "core/maths.h"
 
 #include <cstdint>
 
@@ -13,11 +14,6 @@ enum { GROUP_CLOCK = 0, GLOBAL_CLOCK = 1 };
 enum { SWING_PATTERNS = 4 };
 // The bullet real that holds a bullet's own acceleration.
 enum { ACCELERATION_PARAM = 2 };
-
-constexpr double Pi = 3.14159265358979323846;
-constexpr double Deg(double degrees) {
-    return degrees * Pi / 180;
-}
 
 // Values some patterns share between all groups of the same pattern, until the next stage start.
 struct SharedPatternState {

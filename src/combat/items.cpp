@@ -1,6 +1,7 @@
 #include "combat/items.h"
 
 #include "boss/barrage.h"
+#include "core/maths.h"
 #include "core/run.h"
 #include "core/save.h"
 #include "core/shop_items.h"
@@ -108,7 +109,7 @@ void ItemStep() {
             if (normal && ButtonHeld(Slow) && dx * dx + dy * dy < radius * radius)
                 MoveTowardsPlayer(&item.x, &item.y, 4 * s);
             else if (item.age < ITEM_RISE_FRAMES)
-                item.y -= 1.9 * s * cos(item.age * M_PI / 200);
+                item.y -= 1.9 * s * cos(item.age * Pi / 200);
             else
                 item.y += 1.9 * s;
             if (item.y > ItemGoneBelow) item.state = ITEM_FREE;

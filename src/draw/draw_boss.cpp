@@ -3,6 +3,7 @@
 #include "boss/boss.h"
 #include "core/catalogue.h"
 #include "core/image_catalogue.h"
+#include "core/maths.h"
 #include "core/run.h"
 #include "core/stages.h"
 #include "draw/dialogue.h"
@@ -122,7 +123,7 @@ static void DrawLastBossPose(const Enemy* boss, double x, double y, int c) {
 
 // Each stage has two boss pictures; stage 4's mid-boss has its own pair.
 static void DrawBody(const Enemy* boss, double bx, double by, int c) {
-    double bob = 7 * sin(0.034906585 * c);
+    double bob = 7 * sin(RoundedTwoDegrees * c);
     if (CurrentStage == LAST_STAGE) {
         SetBlend(BLEND_ADD, 128);
         DrawSprite(bx, by, 1, 0, StageImages[STAGE_BOSS_BACK]);

@@ -1,6 +1,7 @@
 // The effect layers of the play screen: weather, the form change, vanishing points, the boss's
 // charge, spawn warnings and point sparkles.
 #include "core/image_catalogue.h"
+#include "core/maths.h"
 #include "core/run.h"
 #include "draw/draw_kit.h"
 #include "draw/effects.h"
@@ -31,7 +32,7 @@ void DrawFormChangeBurst() {
         if (!p.active) continue;
         int alpha = p.age <= 30 ? 128 : (int)(128 - (p.age - 30) * FadePerFrame);
         // Leaves of the two pairs of tiles spin opposite ways.
-        double spin = FormChangeBurst.counter * p.speed * FULL_TURN / 300;
+        double spin = FormChangeBurst.counter * p.speed * FullTurn / 300;
         SetBlend(BLEND_ALPHA, alpha);
         DrawSprite((int)ShakenX(p.x), (int)ShakenY(p.y), p.scale, p.tile >= 2 ? spin : -spin,
                    MapleImages[p.tile & 3]);
@@ -86,8 +87,8 @@ static void StartWarningFlashes() {
         if (w.age == WARNING_FIGURE_AT) StartFlash(FLASH_FIGURE, 0, w.x, w.y);
         if (w.age == WARNING_SPARKLES_AT)
             for (int j = 0; j < 4; j++)
-                StartFlash(FLASH_SPARKLE, 255, w.x + SparkleRing * cos(j * M_PI / 2),
-                           w.y - EntryAbove + SparkleRing * sin(j * M_PI / 2));
+                StartFlash(FLASH_SPARKLE, 255, w.x + SparkleRing * cos(j * Pi / 2),
+                           w.y - EntryAbove + SparkleRing * sin(j * Pi / 2));
         if (++w.age > WARNING_LIFE) w.active = 0;
     }
 }

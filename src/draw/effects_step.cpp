@@ -1,5 +1,6 @@
 // The steps of the effect records: they age and move them once per play frame, drawn or not.
 #include "boss/barrage.h"
+#include "core/maths.h"
 #include "core/run.h"
 #include "draw/backgrounds.h"
 #include "draw/effects.h"
@@ -55,7 +56,7 @@ void VanishStep() {
 
 enum { CHARGE_SPARK_LIFE = 50 };
 static const double ChargeAlpha = 130;
-static const double QuarterTurn = 1.570796325, EighthTurn = 0.7853981625, HalfTurn = 3.14159265;
+static const double QuarterTurn = RoundedPi / 2, EighthTurn = RoundedPi / 4, HalfTurn = RoundedPi;
 static const double GatherDistance = 250;
 
 static ChargeSparkRecord* FreeChargeSpark() {
@@ -104,7 +105,7 @@ static void MoveChargeSpark(ChargeSparkRecord* spark) {
     } else {
         spark->speed *= 0.97 + 0.01 * spark->k;
         spark->scale = (10 - spark->speed) / 10 * (spark->k / 3 + 0.7);
-        spark->angle += 2 * M_PI / ((10 - spark->speed) * 100);
+        spark->angle += 2 * Pi / ((10 - spark->speed) * 100);
         if (a > 40) spark->alpha = (int32_t)(ChargeAlpha - 13.0 * (a - 40));
     }
     spark->x += cos(spark->direction) * spark->speed;

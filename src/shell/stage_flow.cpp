@@ -10,6 +10,7 @@
 #include "combat/result.h"
 #include "core/catalogue.h"
 #include "core/image_catalogue.h"
+#include "core/maths.h"
 #include "core/run.h"
 #include "core/save.h"
 #include "core/stages.h"
@@ -95,9 +96,8 @@ static void StartPractice() {
     Player.graze = Player.points = Player.score = 0;
 }
 
-static const double LeafDirectionSpread = 0.5235987750000001,
-                    LeafDirectionBase = 2.0943951000000003;
-static const double FullTurn = 6.2831853;
+static const double LeafDirectionSpread = RoundedPi / 6, LeafDirectionBase = 2 * RoundedPi / 3;
+static const double LeafSpinTurn = 2 * RoundedPi;
 
 // The ambient particles, drawn from the gameplay generator in exactly this order.
 static void SeedParticleFields() {
@@ -122,7 +122,7 @@ static void SeedParticleFields() {
         leaf.x = Random(550) - 50;
         leaf.y = Random(600) - 50;
         leaf.scale = Random(999) / 1000.0 * (lastStage ? 0.4 : 0.35) + 0.05;
-        leaf.spinStep = FullTurn / (Random(800) + 180);
+        leaf.spinStep = LeafSpinTurn / (Random(800) + 180);
         leaf.spinAngle = 0;
         leaf.speed = 3 * leaf.scale;
     }
@@ -134,7 +134,7 @@ static void SeedParticleFields() {
         leaf.x = Random(400) + 350;
         leaf.y = Random(700) - 100;
         leaf.scale = Random(999) / 1000.0 * 0.8 + 0.3;
-        leaf.spinStep = FullTurn / (Random(800) + 380);
+        leaf.spinStep = LeafSpinTurn / (Random(800) + 380);
         leaf.speed = leaf.scale;
     }
 }
