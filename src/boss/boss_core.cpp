@@ -23,7 +23,7 @@
 enum { START_MID_BOSS = 0, START_NEXT_PHASE = 1, START_FINAL_BOSS = 2 };
 enum { WAIT_USUAL = 140, WAIT_LAST = 240, WAIT_AFTER_TALK = 150, END_TICKS_FROM = 421 };
 enum { CLOSING_PHASE = 27, CLOSING_RECORD = 28 };
-enum { TALK_STAGE_BOSS = 1, TALK_CLOSING = 2, VIBRATION_POWER = 1000, VIBRATION_MS = 500 };
+enum { TALK_STAGE_BOSS = 1, TALK_CLOSING = 2 };
 
 static const StageTiming* Timing() {
     return &StageTimes[CurrentStage];
@@ -58,7 +58,7 @@ static void StartBoss(int kind) {
     boss->phaseTimer = PHASE_FRAMES;
     boss->movingRight = 1;
     boss->mode = BOSS_APPROACH;
-    boss->blinkMode = 0;
+    boss->blinkMode = BLINK_NONE;
     StopVibration();
     int phase = boss->sizeClass;
     if (!ReplayPlayback && phase >= 0 && phase < SPELL_PHASES) {
@@ -174,7 +174,7 @@ static int EndPhase() {
     Enemy* boss = Boss();
     const StageTiming* timing = Timing();
     StopLoopingEffects();
-    VibratePad(VIBRATION_POWER, VIBRATION_MS);
+    VibratePad(STRONG_RUMBLE_POWER, STRONG_RUMBLE_MS);
     ClearSatellites();
     boss->robeFlag = 0;
     if (!PhaseSpoiled) AwardPhaseBonus();

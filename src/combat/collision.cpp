@@ -27,7 +27,7 @@ static const double GrazeBand = 20; // a bullet this much beyond a hit is a graz
 static int HitSoundPlayed;
 
 static int BossVulnerable() {
-    return Boss()->mode == BOSS_ATTACK && Boss()->blinkMode == 0;
+    return Boss()->mode == BOSS_ATTACK && Boss()->blinkMode == BLINK_NONE;
 }
 static int RobeRaised() {
     return Boss()->robeFlag == 1;
@@ -94,12 +94,12 @@ int EnemyDeathCheck(int slot) {
     if (e->kind == ENEMY_BOSS) {
         ConvertBossBullets();
         DropBossPhaseItems(e);
-        VibratePad(1000, 500);
+        VibratePad(STRONG_RUMBLE_POWER, STRONG_RUMBLE_MS);
     } else {
         e->kind = ENEMY_FREE;
         OrphanGroupOf(slot);
         DropItems(e->x, e->y, e->itemDrops);
-        VibratePad(200, 100);
+        VibratePad(LIGHT_RUMBLE_POWER, LIGHT_RUMBLE_MS);
     }
     Player.score += KILL_SCORE;
     StartDeathBurst(e->x, e->y, e->deathVariant);
@@ -198,7 +198,7 @@ static int ApplyHomingShots() {
 }
 
 static void TestEnemyBodies() {
-    if (Boss()->kind == ENEMY_BOSS && Boss()->blinkMode != 0) return;
+    if (Boss()->kind == ENEMY_BOSS && Boss()->blinkMode != BLINK_NONE) return;
     for (int slot = 0; slot < ENEMY_SLOTS; slot++) {
         const Enemy* e = &Enemies[slot];
         if (e->kind <= 0) continue;

@@ -12,7 +12,6 @@
 #include "enemy/enemy.h"
 
 enum { MID_BOSS_STAGE = 4, MID_BOSS_TILES = 4 };
-enum { BLINK_NONE = 0, BLINK_HIDDEN = 1, BLINK_ODD_FRAMES = 2 };
 
 // The glow's colour walks red, green, blue, yellow and back down, two steps a frame.
 static struct { int r, g, b, phase; } GlowColour;
