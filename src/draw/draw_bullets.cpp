@@ -48,7 +48,7 @@ static constexpr KindRanks RanksOfKinds() {
 }
 static constexpr KindRanks DrawRank = RanksOfKinds();
 
-enum { MARKED_KIND = 9, MARK_TILES = 2, SPIN_FRAMES = 160 };
+enum { MARKED_KIND = 9, SPIN_FRAMES = 160 };
 enum { LIVE_BULLETS_MAX = SHOT_GROUPS * GROUP_BULLETS + POOL_BULLETS };
 static const double GuideFrom = 1.17809724375, GuideTo = 1.96349540625, GuideReach = 15;
 

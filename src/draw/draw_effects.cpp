@@ -40,8 +40,6 @@ void DrawFormChangeBurst() {
     BlendOff();
 }
 
-enum { APPEAR_TILES = 16 };
-
 static int AppearTile(int tile) {
     return AppearImages[tile < 0 ? 0 : tile >= APPEAR_TILES ? APPEAR_TILES - 1 : tile];
 }
@@ -70,7 +68,7 @@ void DrawChargeSparks() {
 
 enum { WARNING_FIGURE_AT = 0, WARNING_SPARKLES_AT = 110, WARNING_LIFE = 120 };
 enum { FIGURE_BRIGHTENS_UNTIL = 120, FIGURE_RISES_AFTER = 70, FIGURE_LIFE = 120 };
-enum { SPARKLE_LIFE = 32, FIGURE_TILES = 6 };
+enum { SPARKLE_LIFE = 32 };
 static const double EntryAbove = 130, SparkleRing = 10;
 
 static void StartFlash(int kind, int alpha, double x, double y) {
@@ -109,9 +107,11 @@ static void StepFlashes() {
 // The figure unfolds from tile 0 to 5 between ages 50 and 74; the right-hand one mirrors it.
 static int FigureImage(const SpawnFlashRecord& flash) {
     int left = flash.x <= 220;
-    int step = flash.age <= 49 ? -1 : flash.age >= 75 ? FIGURE_TILES - 1 : (flash.age - 50) / 5;
+    int step = flash.age <= 49   ? -1
+               : flash.age >= 75 ? BOSS_APPEAR_TILES - 1
+                                 : (flash.age - 50) / 5;
     if (step < 0) return BossAppearImages[left ? 0 : 1][0];
-    return left ? BossAppearImages[0][step] : BossAppearImages[1][FIGURE_TILES - 1 - step];
+    return left ? BossAppearImages[0][step] : BossAppearImages[1][BOSS_APPEAR_TILES - 1 - step];
 }
 
 static void DrawFlashes() {

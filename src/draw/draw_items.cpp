@@ -8,7 +8,7 @@
 #include "draw/layers.h"
 #include "enemy/enemy.h"
 
-enum { CANCEL_ITEPiCTURE = 2, HIT_EFFECT_TILES = 5, GAUGE_WIDTH = 15 };
+enum { CANCEL_ITEM_PICTURE = 2, GAUGE_WIDTH = 15 };
 
 // An item spins its core while it is new and turns two halos the opposite ways.
 static void DrawItemPicture(double x, double y, int age, double scale, int picture, int coreTurns) {
@@ -29,7 +29,7 @@ void DrawItems() {
     if (CancelItemCount <= 0) return;
     for (const CancelItem& item : CancelItems)
         if (item.active)
-            DrawItemPicture(ShakenX(item.x), ShakenY(item.y), item.age, 1, CANCEL_ITEPiCTURE, 0);
+            DrawItemPicture(ShakenX(item.x), ShakenY(item.y), item.age, 1, CANCEL_ITEM_PICTURE, 0);
 }
 
 static void DrawHitSparks() {

@@ -1,5 +1,6 @@
 // The steps of the effect records: they age and move them once per play frame, drawn or not.
 #include "boss/barrage.h"
+#include "core/image_catalogue.h"
 #include "core/maths.h"
 #include "core/run.h"
 #include "draw/backgrounds.h"
@@ -134,14 +135,14 @@ void ChargeStep() {
 
 // ---- The form change --------------------------------------------------------------------------
 
-enum { FORM_BURST_STARTS = 20, FORM_PARTICLE_LIFE = 51, LEAF_TILES = 4 };
+enum { FORM_BURST_STARTS = 20, FORM_PARTICLE_LIFE = 51 };
 
 static void StartFormChangeParticle() {
     for (FormChangeParticle& p : FormChangeBurst.particles) {
         if (p.active) continue;
         p.active = 1;
         p.age = 0;
-        p.tile = Random(LEAF_TILES - 1);
+        p.tile = Random(MAPLE_TILES - 1);
         p.speed = 3.5 + RandomSpread(3);
         p.scale = 0.45 + RandomSpread(0.3);
         p.x = Player.x;
