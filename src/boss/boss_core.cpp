@@ -43,7 +43,7 @@ static void StartBoss(int kind) {
         if (!PracticeMode) boss->sizeClass = kind == START_MID_BOSS ? -1 : timing->midBossLastPhase;
     }
     // The fourth stage's final boss waits above the field; its routine brings it in.
-    if (CurrentStage == 4 && boss->sizeClass == timing->midBossLastPhase) {
+    if (CurrentStage == LAST_MAIN_STAGE && boss->sizeClass == timing->midBossLastPhase) {
         boss->x = boss->targetX = 224;
         boss->y = boss->targetY = -180;
     } else {
@@ -186,7 +186,7 @@ static int EndPhase() {
     }
     int phase = BossPhase(), a = timing->midBossLastPhase, b = timing->finalBossLastPhase;
     int ends;
-    if (CurrentStage <= 5) {
+    if (CurrentStage < LAST_STAGE) {
         if (phase == b) TalkState = TALK_STAGE_BOSS;
         ends = phase == a || phase == b;
     } else {

@@ -10,6 +10,7 @@
 #include "core/run.h"
 #include "core/shop_items.h"
 #include "core/sounds.h"
+#include "core/stages.h"
 #include "enemy/enemy.h"
 #include "input/input.h"
 #include "platform/platform.h"
@@ -63,14 +64,14 @@ static void DropList(double x, double y, std::initializer_list<int32_t> types) {
 }
 
 static void DropBossPhaseItems(const Enemy* boss) {
-    if (CurrentStage == 6) {
+    if (CurrentStage == LAST_STAGE) {
         DropList(boss->x, boss->y,
                  {PointItem, PointItem, PointItem, PointItem, PointItem, PointItem});
         DropList(boss->x, boss->y,
                  {PowerMedium, PointItem, PointItem, PointItem, PointItem, PointItem});
         return;
     }
-    if (CurrentStage == 4 && BossPhase() > 13)
+    if (CurrentStage == LAST_MAIN_STAGE && BossPhase() > 13)
         DropList(boss->x, boss->y,
                  {PowerMedium, PowerSmall, PowerSmall, PointItem, PowerSmall, PointItem});
     else
@@ -116,7 +117,7 @@ void BombDamage() {
             e->hitPoints -= 10 * level + 10;
         } else if (BossVulnerable()) {
             // The extra stages' bosses shrug off bombs on the harder difficulty.
-            if (CurrentStage == 5 || CurrentStage == 6) {
+            if (InExtraStage()) {
                 if (Difficulty == 1) e->hitPoints -= 5 * level + 5;
             } else {
                 e->hitPoints -= 10 * level + 10;

@@ -6,6 +6,7 @@
 #include "core/save.h"
 #include "core/shop_items.h"
 #include "core/sounds.h"
+#include "core/stages.h"
 #include "input/input.h"
 #include "platform/platform.h"
 #include "player/bomb.h"
@@ -149,7 +150,7 @@ static int ApplyItemEffect(int type) {
         if (Player.power < 100) Player.power += 3;
         break;
     case PointItem: {
-        int extendEvery = CurrentStage == 6 ? 99 : 149;
+        int extendEvery = CurrentStage == LAST_STAGE ? 99 : 149;
         if (Player.points % 150 == extendEvery) {
             Player.lives++;
             SoundRequest[SOUND_ONE_UP] = 1;
@@ -182,10 +183,10 @@ void PickUpItems() {
     }
 }
 
-enum { SKY_STAGE = 5, SKY_FROM = 751, SKY_UNTIL = 9299, SKY_EVERY = 60, SKY_PHASE = 3 };
+enum { SKY_FROM = 751, SKY_UNTIL = 9299, SKY_EVERY = 60, SKY_PHASE = 3 };
 
 void SkyDrops() {
-    if (CurrentStage != SKY_STAGE || PracticeMode || StageFrame < SKY_FROM ||
+    if (CurrentStage != FIRST_EXTRA_STAGE || PracticeMode || StageFrame < SKY_FROM ||
         StageFrame > SKY_UNTIL || StageFrame % SKY_EVERY != SKY_PHASE)
         return;
     int x = Random(300) + 60;

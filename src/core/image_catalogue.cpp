@@ -244,10 +244,9 @@ static const struct {
 };
 
 enum { RAINBOW_STAGE = 3, RAINBOW_VOLUME = 80 };
-static const int SubjectStages = 7; // stages 0..6 have a name plate
 
 void LoadStageAssets(int stage) {
-    if (stage >= 0 && stage < SubjectStages) {
+    if (stage >= 0 && stage <= LAST_STAGE) { // the bonus stage has no name plate
         char path[64];
         snprintf(path, sizeof path, "dat/img/board/subject%d.png", stage);
         StageImages[STAGE_SUBJECT] = LoadImage(path);

@@ -11,7 +11,7 @@
 #include "draw/layers.h"
 #include "enemy/enemy.h"
 
-enum { MID_BOSS_STAGE = 4, MID_BOSS_TILES = 4 };
+enum { MID_BOSS_TILES = 4 };
 
 // The glow's colour walks red, green, blue, yellow and back down, two steps a frame.
 static struct { int r, g, b, phase; } GlowColour;
@@ -131,7 +131,7 @@ static void DrawBody(const Enemy* boss, double bx, double by, int c) {
         return;
     }
     int tile = boss->imageIndex + 2 * CurrentStage;
-    if (CurrentStage == MID_BOSS_STAGE && BossPhase() <= StageTimes[CurrentStage].midBossLastPhase)
+    if (CurrentStage == LAST_MAIN_STAGE && BossPhase() <= StageTimes[CurrentStage].midBossLastPhase)
         tile += MID_BOSS_TILES;
     if (tile < 0 || tile >= BOSS_TILES || !BodyShown(boss->blinkMode, c)) return;
     DrawSprite(bx, by + bob, 1, 0, BossSprites[tile]);

@@ -3,6 +3,7 @@
 #include "core/image_catalogue.h"
 #include "core/maths.h"
 #include "core/run.h"
+#include "core/stages.h"
 #include "draw/draw_kit.h"
 #include "draw/effects.h"
 #include "draw/layers.h"
@@ -11,7 +12,7 @@
 // Maple leaves in the first two stages, snow in the third, petals in the last; none elsewhere.
 void DrawFallingLeaves() {
     int maple = CurrentStage == 0 || CurrentStage == 1, snow = CurrentStage == 2,
-        petals = CurrentStage == 6;
+        petals = CurrentStage == LAST_STAGE;
     if (WeatherVisibility == 0 || !(maple || snow || petals)) return;
     SetClip(PLAY_LEFT, PLAY_TOP, PLAY_RIGHT, PLAY_BOTTOM);
     for (const Leaf& leaf : FallingLeaves) {

@@ -3,6 +3,7 @@
 #include "enemy/schedule.h"
 
 #include "core/run.h"
+#include "core/stages.h"
 #include "platform/platform.h"
 
 #include <cstdlib>
@@ -10,7 +11,7 @@
 
 ScheduleRow StageSchedule[SCHEDULE_DIFFICULTIES][SCHEDULE_STAGES][SCHEDULE_ROWS];
 
-enum { FIELD_BYTES = 64, HEADER_LINES = 2, SCHEDULE_FILES = 7 };
+enum { FIELD_BYTES = 64, HEADER_LINES = 2 };
 
 // Stores a parsed field into its column of the row.
 static void StoreField(ScheduleRow* row, int column, const char* text) {
@@ -109,7 +110,7 @@ void ReadStageSchedules() {
     static const char* const Prefixes[SCHEDULE_DIFFICULTIES] = {nullptr, "storyE", "story"};
     if (Difficulty < 1 || Difficulty > 2) return;
     char path[64];
-    for (int stage = 0; stage < SCHEDULE_FILES; stage++) {
+    for (int stage = 0; stage <= LAST_STAGE; stage++) { // the bonus stage has no schedule file
         snprintf(path, sizeof path, "dat/%s%d.csv", Prefixes[Difficulty], stage);
         int file = OpenDatFile(path);
         if (!file) return;

@@ -43,7 +43,7 @@ static double BannerX, BannerY, BannerScale;
 static int32_t InterludeImage;
 
 static int NewRunStage(int stage) {
-    return stage == 0 || stage == FIRST_EXTRA_STAGE || stage == LAST_STAGE;
+    return stage == FIRST_STAGE || stage == FIRST_EXTRA_STAGE || stage == LAST_STAGE;
 }
 
 static void ShowLoadingLogo() {
@@ -57,7 +57,7 @@ static void ShowLoadingLogo() {
 static void StartRun() {
     Player.graze = Player.points = Player.score = 0;
     Player.lives = RUN_LIVES;
-    Player.power = CurrentStage == 0 ? 0 : POWER_MAX;
+    Player.power = CurrentStage == FIRST_STAGE ? 0 : POWER_MAX;
     MoneyDivisor = 1;
     if (CurrentStage == FIRST_EXTRA_STAGE) Difficulty = 2;
     StartReplayRun();
