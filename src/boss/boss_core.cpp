@@ -215,7 +215,7 @@ static void ClearFieldForFinalBoss() {
 static void RunBarrage() {
     BarrageRoutine routine = nullptr;
     int phase = BossPhase();
-    if (Difficulty >= 0 && Difficulty < 3 && phase >= 0 && phase < BARRAGE_PHASES)
+    if (Difficulty >= 0 && Difficulty < DIFFICULTIES && phase >= 0 && phase < BARRAGE_PHASES)
         routine = BarrageTable[Difficulty][CurrentStage][phase];
     if (routine) routine(POOL_ROW);
     StepTimer();
@@ -244,7 +244,7 @@ void BossStep() {
         if (Glide()) WaitStep();
     } else {
         int phase = BossPhase();
-        if (phase >= 0 && phase < BOSS_PHASE_SLOTS && HPTable[Difficulty][CurrentStage][phase] != 0)
+        if (phase >= 0 && phase < BOSS_PHASES && HPTable[Difficulty][CurrentStage][phase] != 0)
             boss->gaugePercent = (int)((double)boss->hitPoints / boss->phaseMaxHp[phase] * 100);
         MoveSatellites();
         Glide();

@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 
-ScheduleRow StageSchedule[SCHEDULE_DIFFICULTIES][SCHEDULE_STAGES][SCHEDULE_ROWS];
+ScheduleRow StageSchedule[DIFFICULTIES][STAGE_COUNT][SCHEDULE_ROWS];
 
 enum { FIELD_BYTES = 64, HEADER_LINES = 2 };
 
@@ -107,7 +107,7 @@ void ReadScheduleFile(int file, ScheduleRow* rows) {
 }
 
 void ReadStageSchedules() {
-    static const char* const Prefixes[SCHEDULE_DIFFICULTIES] = {nullptr, "storyE", "story"};
+    static const char* const Prefixes[DIFFICULTIES] = {nullptr, "storyE", "story"};
     if (Difficulty < 1 || Difficulty > 2) return;
     char path[64];
     for (int stage = 0; stage <= LAST_STAGE; stage++) { // the bonus stage has no schedule file

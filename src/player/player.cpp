@@ -34,7 +34,7 @@ double PlayerHitRadius() {
 }
 
 int DeathBombWindow() {
-    static const int Windows[3] = {45, 20, 10};
+    static const int Windows[DIFFICULTIES] = {45, 20, 10};
     int window = Windows[Difficulty >= 0 && Difficulty <= 2 ? Difficulty : 2];
     if (ItemEffective(SHOP_FIRST_SOUL)) window = (int)(window * 1.5);
     if (ItemEffective(SHOP_SECOND_SOUL)) window = (int)(window * 1.5);
