@@ -4,6 +4,7 @@
 #include "boss/barrage.h"
 #include "bullet/bullet.h"
 #include "combat/collision.h"
+#include "core/maths.h"
 #include "core/run.h"
 #include "enemy/enemy.h"
 #include "player/player.h"
@@ -23,7 +24,7 @@ static void Surround(Bullet* b, int i) {
     b->grazeable = 1;
     b->x = Player.x + distance * cos(angle);
     b->y = Player.y + distance * sin(angle);
-    b->angle = angle + M_PI;
+    b->angle = angle + Pi;
     b->speed = 3;
 }
 

@@ -15,6 +15,7 @@
 #include "boss/barrage.h"
 #include "bullet/bullet.h"
 #include "core/image_catalogue.h"
+#include "core/maths.h"
 #include "core/run.h"
 #include "draw/play_draw.h"
 #include "platform/platform.h"
@@ -68,7 +69,7 @@ static void FillBullet(Bullet* b, int i, int mix) {
                   : mix == WAVES_AS_THE_STAGES_FIRE ? StageShareKind(wave)
                                                     : wave % BULLET_KIND_COUNT;
         b->colour = wave % BULLET_COLOURS;
-        b->angle = 2 * M_PI * (i % WAVE_BULLETS) / (double)WAVE_BULLETS; // a ring
+        b->angle = 2 * Pi * (i % WAVE_BULLETS) / (double)WAVE_BULLETS; // a ring
     }
     if (BulletImages[b->kind][b->colour] == 0) b->colour = 0; // kinds with fewer colours
     b->additive = i % 4 == 0;

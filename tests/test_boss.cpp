@@ -1,6 +1,7 @@
 #include "boss/barrage.h"
 #include "boss/boss.h"
 #include "combat/result.h"
+#include "core/maths.h"
 #include "core/save.h"
 #include "core/sounds.h"
 #include "draw/shake.h"
@@ -215,7 +216,7 @@ TEST(BarrageHelpers, RandomSpreadAndRotateAbout) {
     RotateAbout(0, 100, 50, &x, &y);
     EXPECT_EQ(x, 110);
     EXPECT_EQ(y, 50);
-    RotateAbout(M_PI / 2, 100, 50, &x, &y);
+    RotateAbout(Pi / 2, 100, 50, &x, &y);
     EXPECT_NEAR(x, 100, 1e-12);
     EXPECT_NEAR(y, 40, 1e-12);
 }

@@ -6,6 +6,7 @@
 #include "combat/result.h"
 #include "core/catalogue.h"
 #include "core/config.h"
+#include "core/maths.h"
 #include "core/run.h"
 #include "core/save.h"
 #include "core/shop_items.h"
@@ -222,8 +223,8 @@ TEST_F(Combat, DestroyedEnemyEndsTheShotTestsOfTheFrame) {
     Enemy* weak = PlaceEnemy(1, 100, 100, 10);
     Enemy* other = PlaceEnemy(2, 300, 100, 1000);
     weak->itemDrops[0] = PointItem;
-    StraightShots[0] = PlayerShot{1, 50, 0, 0, 100, 110, -M_PI / 2, 30};
-    StraightShots[1] = PlayerShot{1, 50, 0, 0, 300, 110, -M_PI / 2, 30};
+    StraightShots[0] = PlayerShot{1, 50, 0, 0, 100, 110, -Pi / 2, 30};
+    StraightShots[1] = PlayerShot{1, 50, 0, 0, 300, 110, -Pi / 2, 30};
     PlaceItem(Player.x, Player.y, PointItem);
     CollisionPass();
     EXPECT_EQ(weak->kind, ENEMY_FREE);

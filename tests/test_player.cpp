@@ -3,6 +3,7 @@
 #include "combat/items.h"
 #include "combat/result.h"
 #include "core/config.h"
+#include "core/maths.h"
 #include "core/save.h"
 #include "core/shop_items.h"
 #include "core/stages.h"
@@ -160,7 +161,7 @@ TEST_F(PlayerRun, SlowNarrowsTheFanAndPullsInTheHomingShots) {
     Frame({KEY_Z, KEY_LSHIFT});
     const double expected[5] = {0, 3, -3, 6, -6};
     for (int i = 0; i < 5; i++) {
-        EXPECT_NEAR(StraightShots[i].angle, (-90 + expected[i]) * M_PI / 180, 1e-12);
+        EXPECT_NEAR(StraightShots[i].angle, (-90 + expected[i]) * Pi / 180, 1e-12);
         // Fired from the centre, then moved once by 30.
         EXPECT_NEAR(StraightShots[i].x, 200 + 30 * cos(StraightShots[i].angle), 1e-9);
     }

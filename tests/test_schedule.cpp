@@ -1,4 +1,5 @@
 #include "bullet/bullet.h"
+#include "core/maths.h"
 #include "core/run.h"
 #include "enemy/enemy.h"
 #include "enemy/schedule.h"
@@ -248,7 +249,7 @@ TEST_F(Bullets, CullRectangleDependsOnTheStage) {
 
 TEST_F(Bullets, OrphanedGroupFliesOnAndIsFreedWhenEmpty) {
     CurrentStage = 0;
-    Bullet* b = Fire(200, 470, M_PI / 2, 4);
+    Bullet* b = Fire(200, 470, Pi / 2, 4);
     Enemies[1].kind = ENEMY_FREE;
     MoveShotGroup(group);
     EXPECT_EQ(ShotGroups[group].state, GROUP_ORPHANED);

@@ -3,6 +3,7 @@
 #include "bullet/bullet.h"
 #include "bullet/shot_patterns.h"
 #include "core/catalogue.h"
+#include "core/maths.h"
 #include "core/run.h"
 #include "core/sounds.h"
 #include "enemy/enemy.h"
@@ -19,10 +20,6 @@
 #include <set>
 #include <vector>
 
-static const double Pi = 3.14159265358979323846;
-static double Deg(double degrees) {
-    return degrees * Pi / 180;
-}
 // The difference between two angles, folded into [-pi, pi].
 static double AngleGap(double a, double b) {
     return remainder(a - b, 2 * Pi);

@@ -17,7 +17,7 @@
 #include <set>
 #include <string>
 
-enum { EASY = 1, HARD = 2, PLAYED_STAGES = 7 };
+enum { EASY = 1, HARD = 2 };
 enum { FIRST_SPAWN_FRAME = 120, MID_BOSS_QUIET_FRAMES = 300, SIZE_CLASSES = 4, ITEM_TYPES = 6 };
 enum { LAST_STAGE_TALK_FRAME = 951, NO_MORE_ITEMS = -1 };
 
@@ -63,7 +63,7 @@ class StageFiles : public ::testing::Test {
 // Calls visit(difficulty, stage, row index, row) for every row of every file.
 template <typename Visit> static void ForEachRow(Visit visit) {
     for (int difficulty : {EASY, HARD})
-        for (int stage = 0; stage < PLAYED_STAGES; stage++)
+        for (int stage = 0; stage <= LAST_STAGE; stage++)
             for (int i = 0; i < RowCount(difficulty, stage); i++)
                 visit(difficulty, stage, i, &StageSchedule[difficulty][stage][i]);
 }
@@ -75,7 +75,7 @@ static std::string RowName(int difficulty, int stage, int index, const ScheduleR
 
 TEST_F(StageFiles, EveryFileHasRowsAndTheTableKeepsThemAll) {
     for (int difficulty : {EASY, HARD}) {
-        for (int stage = 0; stage < PLAYED_STAGES; stage++) {
+        for (int stage = 0; stage <= LAST_STAGE; stage++) {
             SCOPED_TRACE(FileName(difficulty, stage));
             int rows = RowCount(difficulty, stage);
             EXPECT_GE(rows, 1);
@@ -194,7 +194,7 @@ static int FirstCrowdedQuietFrame(int difficulty, int stage) {
 TEST_F(StageFiles, TheFieldIsEmptyForTheTalkAndEachBoss) {
     int played = Difficulty, playedStage = CurrentStage, clock = StageFrame;
     for (int difficulty : {EASY, HARD})
-        for (int stage = 0; stage < PLAYED_STAGES; stage++)
+        for (int stage = 0; stage <= LAST_STAGE; stage++)
             EXPECT_EQ(FirstCrowdedQuietFrame(difficulty, stage), 0) << FileName(difficulty, stage);
     ClearField();
     Difficulty = played;
@@ -215,6 +215,6 @@ TEST_F(StageFiles, EveryMovementAndShotPatternAppears) {
 }
 
 TEST_F(StageFiles, TheEasySetHasFewerEnemiesInEveryStage) {
-    for (int stage = 0; stage < PLAYED_STAGES; stage++)
+    for (int stage = 0; stage <= LAST_STAGE; stage++)
         EXPECT_LT(RowCount(EASY, stage), RowCount(HARD, stage)) << "stage " << stage;
 }

@@ -13,7 +13,7 @@ int32_t SlowMode;
 BossBulletPoolRecord BossBulletPool;
 double CullMarginX = USUAL_CULL_MARGIN, CullMarginY = USUAL_CULL_MARGIN;
 int32_t ScreenFlashFlag;
-BarrageRoutine BarrageTable[3][8][BARRAGE_PHASES];
+BarrageRoutine BarrageTable[DIFFICULTIES][STAGE_COUNT][BARRAGE_PHASES];
 
 int SlowMotionTick() {
     if (SlowMode == 0) return 1;

@@ -2,6 +2,8 @@
 // every routine uses.
 #pragma once
 #include "bullet/bullet.h"
+#include "core/run.h"
+#include "core/stages.h"
 
 #include <cstdint>
 
@@ -26,7 +28,7 @@ extern double CullMarginX, CullMarginY;
 extern int32_t ScreenFlashFlag; // raised by the last stages' routines: the background flashes
 
 typedef void (*BarrageRoutine)(int row);
-extern BarrageRoutine BarrageTable[3][8][BARRAGE_PHASES];
+extern BarrageRoutine BarrageTable[DIFFICULTIES][STAGE_COUNT][BARRAGE_PHASES];
 
 void SetBarrageTable();
 // The pool's bullet part: moves every bullet and culls those that left the field.

@@ -2,9 +2,8 @@
 #pragma once
 #include "boss/barrage.h"
 #include "boss/boss.h"
+#include "core/maths.h"
 #include "enemy/enemy.h"
-
-constexpr double Pi = 3.14159265358979323846;
 
 inline int PhaseTime() {
     return BossBulletPool.phaseFrame;

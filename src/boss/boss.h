@@ -1,5 +1,6 @@
 // The boss core: entry, phases, hit points, time limit, phase bonus, talks and defeat.
 #pragma once
+#include "core/run.h"
 #include "core/stages.h"
 #include "enemy/enemy.h"
 
@@ -12,12 +13,12 @@ struct StageTiming {
     int32_t midBossFrame, finalBossFrame;
     int32_t midBossLastPhase, finalBossLastPhase;
 };
-enum { BOSS_PHASE_SLOTS = 50, SPELL_FLAG_PHASES = 30 };
+enum { SPELL_FLAG_PHASES = 30 };
 enum { PHASE_NAME_SLOTS = 40, PHASE_NAME_BYTES = 64, PHASE_FRAMES = 5940 };
 enum { BOSS_SATELLITES = 10 };
 
 extern StageTiming StageTimes[STAGE_COUNT];
-extern const int32_t HPTable[3][STAGE_COUNT][BOSS_PHASE_SLOTS];
+extern const int32_t HPTable[DIFFICULTIES][STAGE_COUNT][BOSS_PHASES];
 extern int32_t SpellPhaseFlags[STAGE_COUNT][SPELL_FLAG_PHASES];
 extern const char PhaseNames[STAGE_COUNT][PHASE_NAME_SLOTS][PHASE_NAME_BYTES];
 

@@ -23,7 +23,7 @@
 enum { START_MID_BOSS = 0, START_NEXT_PHASE = 1, START_FINAL_BOSS = 2 };
 enum { WAIT_USUAL = 140, WAIT_LAST = 240, WAIT_AFTER_TALK = 150, END_TICKS_FROM = 421 };
 enum { CLOSING_PHASE = 27, CLOSING_RECORD = 28 };
-enum { TALK_STAGE_BOSS = 1, TALK_CLOSING = 2, VIBRATION_POWER = 1000, VIBRATION_MS = 500 };
+enum { TALK_STAGE_BOSS = 1, TALK_CLOSING = 2 };
 
 static const StageTiming* Timing() {
     return &StageTimes[CurrentStage];
@@ -43,7 +43,7 @@ static void StartBoss(int kind) {
         if (!PracticeMode) boss->sizeClass = kind == START_MID_BOSS ? -1 : timing->midBossLastPhase;
     }
     // The fourth stage's final boss waits above the field; its routine brings it in.
-    if (CurrentStage == 4 && boss->sizeClass == timing->midBossLastPhase) {
+    if (CurrentStage == LAST_MAIN_STAGE && boss->sizeClass == timing->midBossLastPhase) {
         boss->x = boss->targetX = 224;
         boss->y = boss->targetY = -180;
     } else {
@@ -58,7 +58,7 @@ static void StartBoss(int kind) {
     boss->phaseTimer = PHASE_FRAMES;
     boss->movingRight = 1;
     boss->mode = BOSS_APPROACH;
-    boss->blinkMode = 0;
+    boss->blinkMode = BLINK_NONE;
     StopVibration();
     int phase = boss->sizeClass;
     if (!ReplayPlayback && phase >= 0 && phase < SPELL_PHASES) {
@@ -174,7 +174,7 @@ static int EndPhase() {
     Enemy* boss = Boss();
     const StageTiming* timing = Timing();
     StopLoopingEffects();
-    VibratePad(VIBRATION_POWER, VIBRATION_MS);
+    VibratePad(STRONG_RUMBLE_POWER, STRONG_RUMBLE_MS);
     ClearSatellites();
     boss->robeFlag = 0;
     if (!PhaseSpoiled) AwardPhaseBonus();
@@ -186,7 +186,7 @@ static int EndPhase() {
     }
     int phase = BossPhase(), a = timing->midBossLastPhase, b = timing->finalBossLastPhase;
     int ends;
-    if (CurrentStage <= 5) {
+    if (CurrentStage < LAST_STAGE) {
         if (phase == b) TalkState = TALK_STAGE_BOSS;
         ends = phase == a || phase == b;
     } else {
@@ -215,7 +215,7 @@ static void ClearFieldForFinalBoss() {
 static void RunBarrage() {
     BarrageRoutine routine = nullptr;
     int phase = BossPhase();
-    if (Difficulty >= 0 && Difficulty < 3 && phase >= 0 && phase < BARRAGE_PHASES)
+    if (Difficulty >= 0 && Difficulty < DIFFICULTIES && phase >= 0 && phase < BARRAGE_PHASES)
         routine = BarrageTable[Difficulty][CurrentStage][phase];
     if (routine) routine(POOL_ROW);
     StepTimer();
@@ -244,7 +244,7 @@ void BossStep() {
         if (Glide()) WaitStep();
     } else {
         int phase = BossPhase();
-        if (phase >= 0 && phase < BOSS_PHASE_SLOTS && HPTable[Difficulty][CurrentStage][phase] != 0)
+        if (phase >= 0 && phase < BOSS_PHASES && HPTable[Difficulty][CurrentStage][phase] != 0)
             boss->gaugePercent = (int)((double)boss->hitPoints / boss->phaseMaxHp[phase] * 100);
         MoveSatellites();
         Glide();

@@ -22,6 +22,6 @@ PhaseRecord* SpellRecord(int difficulty, int stage, int phase) {
 }
 
 void LoadBossHpTable() {
-    for (int phase = 0; phase < BOSS_PHASE_SLOTS; phase++)
+    for (int phase = 0; phase < BOSS_PHASES; phase++)
         Enemies[BOSS_SLOT].phaseMaxHp[phase] = HPTable[Difficulty][CurrentStage][phase];
 }

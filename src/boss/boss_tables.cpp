@@ -2,7 +2,7 @@
 #include "boss/boss.h"
 
 // Rows end where a stage's phases end; the rest of each row is zero.
-const int32_t HPTable[3][STAGE_COUNT][BOSS_PHASE_SLOTS] = {
+const int32_t HPTable[DIFFICULTIES][STAGE_COUNT][BOSS_PHASES] = {
     {},
     {
         {20000, 21000, 22000, 38000, 24000, 48000, 60000, 10000, 10000},

@@ -3,6 +3,7 @@
 #pragma once
 #include "bullet/bullet.h"
 #include "bullet/shot_patterns.h"
+#include "core/maths.h"
 
 #include <cstdint>
 
@@ -12,11 +13,6 @@ enum { OWN = -1 };
 enum { GROUP_CLOCK = 0, GLOBAL_CLOCK = 1 };
 // The bullet real that holds a bullet's own acceleration.
 enum { ACCELERATION_PARAM = 2 };
-
-constexpr double Pi = 3.14159265358979323846;
-constexpr double Deg(double degrees) {
-    return degrees * Pi / 180;
-}
 
 // Puts a routine into both played difficulty tables; twins read their constants by HardTwin.
 void RegisterShotPattern(int pattern, ShotPatternRoutine routine);

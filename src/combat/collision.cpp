@@ -10,6 +10,7 @@
 #include "core/run.h"
 #include "core/shop_items.h"
 #include "core/sounds.h"
+#include "core/stages.h"
 #include "enemy/enemy.h"
 #include "input/input.h"
 #include "platform/platform.h"
@@ -27,7 +28,7 @@ static const double GrazeBand = 20; // a bullet this much beyond a hit is a graz
 int32_t HitSoundPlayed;
 
 static int BossVulnerable() {
-    return Boss()->mode == BOSS_ATTACK && Boss()->blinkMode == 0;
+    return Boss()->mode == BOSS_ATTACK && Boss()->blinkMode == BLINK_NONE;
 }
 static int RobeRaised() {
     return Boss()->robeFlag == 1;
@@ -63,14 +64,14 @@ static void DropList(double x, double y, std::initializer_list<int32_t> types) {
 }
 
 static void DropBossPhaseItems(const Enemy* boss) {
-    if (CurrentStage == 6) {
+    if (CurrentStage == LAST_STAGE) {
         DropList(boss->x, boss->y,
                  {PointItem, PointItem, PointItem, PointItem, PointItem, PointItem});
         DropList(boss->x, boss->y,
                  {PowerMedium, PointItem, PointItem, PointItem, PointItem, PointItem});
         return;
     }
-    if (CurrentStage == 4 && BossPhase() > 13)
+    if (CurrentStage == LAST_MAIN_STAGE && BossPhase() > 13)
         DropList(boss->x, boss->y,
                  {PowerMedium, PowerSmall, PowerSmall, PointItem, PowerSmall, PointItem});
     else
@@ -95,12 +96,12 @@ int EnemyDeathCheck(int slot) {
     if (e->kind == ENEMY_BOSS) {
         ConvertBossBullets();
         DropBossPhaseItems(e);
-        VibratePad(1000, 500);
+        VibratePad(STRONG_RUMBLE_POWER, STRONG_RUMBLE_MS);
     } else {
         e->kind = ENEMY_FREE;
         OrphanGroupOf(slot);
         DropItems(e->x, e->y, e->itemDrops);
-        VibratePad(200, 100);
+        VibratePad(LIGHT_RUMBLE_POWER, LIGHT_RUMBLE_MS);
     }
     Player.score += KILL_SCORE;
     StartDeathBurst(e->x, e->y, e->deathVariant);
@@ -117,7 +118,7 @@ void BombDamage() {
             e->hitPoints -= 10 * level + 10;
         } else if (BossVulnerable()) {
             // The extra stages' bosses shrug off bombs on the harder difficulty.
-            if (CurrentStage == 5 || CurrentStage == 6) {
+            if (InExtraStage()) {
                 if (Difficulty == 1) e->hitPoints -= 5 * level + 5;
             } else {
                 e->hitPoints -= 10 * level + 10;
@@ -199,7 +200,7 @@ static int ApplyHomingShots() {
 }
 
 static void TestEnemyBodies() {
-    if (Boss()->kind == ENEMY_BOSS && Boss()->blinkMode != 0) return;
+    if (Boss()->kind == ENEMY_BOSS && Boss()->blinkMode != BLINK_NONE) return;
     for (int slot = 0; slot < ENEMY_SLOTS; slot++) {
         const Enemy* e = &Enemies[slot];
         if (e->kind <= 0) continue;

@@ -1,5 +1,6 @@
 #include "combat/combat_effects.h"
 
+#include "core/maths.h"
 #include "platform/platform.h"
 
 #include <cmath>
@@ -24,12 +25,12 @@ void StartHitSpark(double x, double y) {
 
 void StartDeathBurst(double x, double y, int variant) {
     DeathBurstRecord* burst = FirstFree(DeathBurst);
-    if (burst) *burst = DeathBurstRecord{1, 0, x, y, variant, 2 * M_PI * Random(361) / 360};
+    if (burst) *burst = DeathBurstRecord{1, 0, x, y, variant, 2 * Pi * Random(361) / 360};
 }
 
 void StartGrazeSpark(double x, double y) {
     GrazeSparkRecord* spark = FirstFree(GrazeSparks);
-    if (spark) *spark = GrazeSparkRecord{1, 0, x, y, Random(359) * M_PI / 180};
+    if (spark) *spark = GrazeSparkRecord{1, 0, x, y, Random(359) * Pi / 180};
 }
 
 void StepCombatEffects() {

@@ -1,10 +1,12 @@
 #include "combat/items.h"
 
 #include "boss/barrage.h"
+#include "core/maths.h"
 #include "core/run.h"
 #include "core/save.h"
 #include "core/shop_items.h"
 #include "core/sounds.h"
+#include "core/stages.h"
 #include "input/input.h"
 #include "platform/platform.h"
 #include "player/bomb.h"
@@ -101,7 +103,7 @@ void ItemStep() {
             if (normal && ButtonHeld(Slow) && dx * dx + dy * dy < radius * radius)
                 MoveTowardsPlayer(&item.x, &item.y, 4 * s);
             else if (item.age < ITEM_RISE_FRAMES)
-                item.y -= 1.9 * s * cos(item.age * M_PI / 200);
+                item.y -= 1.9 * s * cos(item.age * Pi / 200);
             else
                 item.y += 1.9 * s;
             if (item.y > ItemGoneBelow) item.state = ITEM_FREE;
@@ -141,7 +143,7 @@ static int ApplyItemEffect(int type) {
         if (Player.power < 100) Player.power += 3;
         break;
     case PointItem: {
-        int extendEvery = CurrentStage == 6 ? 99 : 149;
+        int extendEvery = CurrentStage == LAST_STAGE ? 99 : 149;
         if (Player.points % 150 == extendEvery) {
             Player.lives++;
             SoundRequest[SOUND_ONE_UP] = 1;
@@ -174,10 +176,10 @@ void PickUpItems() {
     }
 }
 
-enum { SKY_STAGE = 5, SKY_FROM = 751, SKY_UNTIL = 9299, SKY_EVERY = 60, SKY_PHASE = 3 };
+enum { SKY_FROM = 751, SKY_UNTIL = 9299, SKY_EVERY = 60, SKY_PHASE = 3 };
 
 void SkyDrops() {
-    if (CurrentStage != SKY_STAGE || PracticeMode || StageFrame < SKY_FROM ||
+    if (CurrentStage != FIRST_EXTRA_STAGE || PracticeMode || StageFrame < SKY_FROM ||
         StageFrame > SKY_UNTIL || StageFrame % SKY_EVERY != SKY_PHASE)
         return;
     int x = Random(300) + 60;

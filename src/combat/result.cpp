@@ -56,9 +56,9 @@ static void MoneyAtTop(int type) {
 }
 
 static void RainMoney(int rank) {
-    int count = (int)(RankFactor[rank] * StageFactor[CurrentStage < 7 ? CurrentStage : 6]);
-    if ((CurrentStage == 5 || CurrentStage == 6) && Difficulty == 2 && rank == 0)
-        count = EXTRA_STAGE_S_BONUS;
+    int count = (int)(RankFactor[rank] *
+                      StageFactor[CurrentStage < BONUS_STAGE ? CurrentStage : LAST_STAGE]);
+    if (InExtraStage() && Difficulty == 2 && rank == 0) count = EXTRA_STAGE_S_BONUS;
     if (rank != RANK_D) {
         for (int j = 0; j < count; j++) {
             if (j <= SMALL_RAIN) {

@@ -12,15 +12,15 @@
 int32_t ImageHandles[IMAGE_SLOTS];
 int32_t BossSprites[BOSS_TILES];
 int32_t PlayerSprites[PLAYER_FORMS][PLAYER_TILES];
-int32_t PetalImage, SnowImage, MapleImages[4];
+int32_t PetalImage, SnowImage, MapleImages[MAPLE_TILES];
 int32_t BulletImages[BULLET_KINDS][BULLET_COLOURS];
-int32_t MarkImages[2];
+int32_t MarkImages[MARK_TILES];
 int32_t EnemyImages[ENEMY_SETS][ENEMY_TILES];
-int32_t HitEffectImages[5];
+int32_t HitEffectImages[HIT_EFFECT_TILES];
 int32_t DigitImages[10];
 int32_t ItemImages[ITEM_KINDS][2];
-int32_t AppearImages[16];
-int32_t BossAppearImages[2][6];
+int32_t AppearImages[APPEAR_TILES];
+int32_t BossAppearImages[2][BOSS_APPEAR_TILES];
 int32_t BossTimerDigits[10];
 
 enum { STEP = 1 }; // the loading bar moves on after this entry
@@ -102,7 +102,7 @@ static const ImageLoad ImageLoads[] = {
     CUT("dat/img/char/1.png", PlayerSprites[1], 12, 4, 3, 73, 73, STEP),
     CUT("dat/img/effect/sakura.png", &PetalImage, 1, 1, 1, 50, 80, 0),
     CUT("dat/img/effect/yuki.png", &SnowImage, 1, 1, 1, 50, 50, 0),
-    CUT("dat/img/effect/kaede2.png", MapleImages, 4, 4, 1, 100, 118, STEP),
+    CUT("dat/img/effect/kaede2.png", MapleImages, MAPLE_TILES, 4, 1, 100, 118, STEP),
     CUT("dat/img/bullet/0.png", BulletImages[0], 9, 9, 1, 16, 16, 0),
     CUT("dat/img/bullet/1.png", BulletImages[1], 10, 10, 1, 14, 22, 0),
     CUT("dat/img/bullet/2.png", BulletImages[2], 3, 3, 1, 14, 16, 0),
@@ -133,12 +133,12 @@ static const ImageLoad ImageLoads[] = {
     SINGLE("dat/img/bullet/laz.png", IMG_NEEDLE_GUIDE),
     CUT("dat/img/bullet/27.png", BulletImages[27], 10, 10, 1, 6, 120, 0),
     CUT("dat/img/bullet/28.png", BulletImages[28], 4, 4, 1, 6, 6, 0),
-    CUT("dat/img/bullet/mark.png", MarkImages, 2, 2, 1, 34, 34, STEP),
+    CUT("dat/img/bullet/mark.png", MarkImages, MARK_TILES, 2, 1, 34, 34, STEP),
     CUT("dat/img/enemy/0.png", EnemyImages[0], 9, 3, 3, 32, 32, 0),
     CUT("dat/img/enemy/1.png", EnemyImages[1], 9, 3, 3, 80, 60, 0),
     CUT("dat/img/enemy/2.png", EnemyImages[2], 1, 1, 1, 42, 42, 0),
     CUT("dat/img/enemy/3.png", EnemyImages[3], 9, 3, 3, 32, 32, STEP),
-    CUT("dat/img/enemy/hit_effect.png", HitEffectImages, 5, 5, 1, 140, 140, 0),
+    CUT("dat/img/enemy/hit_effect.png", HitEffectImages, HIT_EFFECT_TILES, 5, 1, 140, 140, 0),
     CUT("dat/img/num/1.png", BossTimerDigits, 10, 11, 1, 15, 19, 0),
     CUT("dat/img/num/2.png", DigitImages, 10, 10, 1, 16, 18, STEP),
     CUT("dat/img/item/p0.png", ItemImages[0], 2, 2, 1, 35, 35, 0),
@@ -147,9 +147,9 @@ static const ImageLoad ImageLoads[] = {
     CUT("dat/img/item/p3.png", ItemImages[3], 2, 2, 1, 35, 35, 0),
     CUT("dat/img/item/p4.png", ItemImages[4], 2, 2, 1, 35, 35, 0),
     CUT("dat/img/item/p5.png", ItemImages[5], 2, 2, 1, 35, 35, STEP),
-    CUT("dat/img/enemy/appear.png", AppearImages, 16, 4, 4, 32, 32, 0),
-    CUT("dat/img/enemy/appear20.png", BossAppearImages[0], 6, 6, 1, 100, 100, 0),
-    CUT("dat/img/enemy/appear21.png", BossAppearImages[1], 6, 6, 1, 100, 100, STEP),
+    CUT("dat/img/enemy/appear.png", AppearImages, APPEAR_TILES, 4, 4, 32, 32, 0),
+    CUT("dat/img/enemy/appear20.png", BossAppearImages[0], BOSS_APPEAR_TILES, 6, 1, 100, 100, 0),
+    CUT("dat/img/enemy/appear21.png", BossAppearImages[1], BOSS_APPEAR_TILES, 6, 1, 100, 100, STEP),
 };
 
 static void LoadEntry(const ImageLoad* entry) {
@@ -244,10 +244,9 @@ static const struct {
 };
 
 enum { RAINBOW_STAGE = 3, RAINBOW_VOLUME = 80 };
-static const int SubjectStages = 7; // stages 0..6 have a name plate
 
 void LoadStageAssets(int stage) {
-    if (stage >= 0 && stage < SubjectStages) {
+    if (stage >= 0 && stage <= LAST_STAGE) { // the bonus stage has no name plate
         char path[64];
         snprintf(path, sizeof path, "dat/img/board/subject%d.png", stage);
         StageImages[STAGE_SUBJECT] = LoadImage(path);

@@ -78,21 +78,26 @@ enum {
     RIRIA_TILES = 8,
     PORTRAIT_SETS = 6,
     PORTRAITS_PER_SET = 3,
-    ENDING_FACES = 6
+    ENDING_FACES = 6,
+    MAPLE_TILES = 4,
+    MARK_TILES = 2, // the marks over kind-9 bullets
+    HIT_EFFECT_TILES = 5,
+    APPEAR_TILES = 16,
+    BOSS_APPEAR_TILES = 6 // each side's figure of the boss's entry
 };
 
 extern int32_t ImageHandles[IMAGE_SLOTS];
 extern int32_t BossSprites[BOSS_TILES];
 extern int32_t PlayerSprites[PLAYER_FORMS][PLAYER_TILES];
-extern int32_t PetalImage, SnowImage, MapleImages[4];
+extern int32_t PetalImage, SnowImage, MapleImages[MAPLE_TILES];
 extern int32_t BulletImages[BULLET_KINDS][BULLET_COLOURS];
-extern int32_t MarkImages[2];
+extern int32_t MarkImages[MARK_TILES];
 extern int32_t EnemyImages[ENEMY_SETS][ENEMY_TILES];
-extern int32_t HitEffectImages[5];
+extern int32_t HitEffectImages[HIT_EFFECT_TILES];
 extern int32_t DigitImages[10];
 extern int32_t ItemImages[ITEM_KINDS][2];
-extern int32_t AppearImages[16];
-extern int32_t BossAppearImages[2][6];
+extern int32_t AppearImages[APPEAR_TILES];
+extern int32_t BossAppearImages[2][BOSS_APPEAR_TILES];
 extern int32_t BossTimerDigits[10]; // dat/img/num/1.png, 15x19 tiles
 
 // Images a stage loads at its start and frees when it is left, named after their files.

@@ -27,6 +27,7 @@ extern int32_t FrameCounter; // every loop pass; 0 at stage start
 extern int32_t StageFrame;   // the stage clock
 extern int32_t ReplayFrame;
 
+enum { DIFFICULTIES = 3 };
 extern int32_t CurrentStage;  // 0..4 main game, 5 and 6 extra stages, 7 practice-only
 extern int32_t Difficulty;    // 0..2; 1 and 2 are played
 extern int32_t PracticeMode;  // a single boss phase is being practised

@@ -5,6 +5,7 @@
 #include "boss/barrage.h"
 #include "boss/boss.h"
 #include "core/image_catalogue.h"
+#include "core/maths.h"
 #include "core/run.h"
 #include "draw/backgrounds.h"
 #include "draw/shake.h"
@@ -98,7 +99,7 @@ static void Stage4Normal() {
     int f = FrameCounter;
     ClipField();
     DrawImage(Sx(), Sy(), StageImages[STAGE_BACK_3_KOTEI0], 0);
-    SetBlend(BLEND_ADD, (int)(127 + 127 * sin(2 * M_PI * (f % 360) / 360)));
+    SetBlend(BLEND_ADD, (int)(127 + 127 * sin(2 * Pi * (f % 360) / 360)));
     DrawImage(Sx(), Sy(), StageImages[STAGE_BACK_3_KOTEI1], 1);
     SetBlend(BLEND_NONE, 255);
     SetBrightness(128, 128, 255);
@@ -181,7 +182,7 @@ static void Stage1Spell() {
         p.counter++;
         if (p.x < -20) p.x = 460;
         if (p.y > 540) p.y = -50;
-        DrawImageCentred(p.x, p.y, 1, (p.counter % 300) * 2 * M_PI / 300,
+        DrawImageCentred(p.x, p.y, 1, (p.counter % 300) * 2 * Pi / 300,
                          StageImages[STAGE_BACK_11_MATERIAL0], 1, 0);
     }
     SetBrightness(255, 255, 255);

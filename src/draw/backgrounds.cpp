@@ -3,6 +3,7 @@
 
 #include "boss/boss.h"
 #include "core/image_catalogue.h"
+#include "core/maths.h"
 #include "core/run.h"
 #include "core/stages.h"
 #include "draw/background_routines.h"
@@ -108,7 +109,7 @@ void RiverSparkleStep() {
         s->y += 0.4 + 0.4 * s->v / 1000;
         if (s->y > 550) s->y = -50;
         s->phase += 0.4 + 0.25 * s->v / 1000;
-        s->alpha = (int)(50 + 25 * (1 + sin(2 * M_PI * ((int)floor(s->phase) % 180) / 180)));
+        s->alpha = (int)(50 + 25 * (1 + sin(2 * Pi * ((int)floor(s->phase) % 180) / 180)));
     }
 }
 
@@ -118,7 +119,7 @@ void DrawRiverSparkles(int alphaNumerator, int alphaDenominator) {
         if (s.tile < 0 || s.tile >= RIVER_LIGHT_TILES) continue;
         SetBlend(BLEND_ADD, s.alpha * alphaNumerator / alphaDenominator);
         DrawImageCentred(s.x + ShakeOffsetX, s.y + ShakeOffsetY, 1 + s.v / 2000,
-                         2 * M_PI * s.v / 1000, RiverLightImages[s.tile], 1, 0);
+                         2 * Pi * s.v / 1000, RiverLightImages[s.tile], 1, 0);
     }
     SetBlend(BLEND_NONE, 255);
 }

@@ -5,7 +5,7 @@
 #include "draw/layers.h"
 #include "player/bomb.h"
 
-enum { TITLE_FRAMES = 140, HIT_EFFECT_TILES = 5 };
+enum { TITLE_FRAMES = 140 };
 
 static void DrawBombParticles() {
     for (const BombLeaf& leaf : PlayerBomb.leaves) {

@@ -3,6 +3,7 @@
 #include "boss/boss.h"
 #include "core/catalogue.h"
 #include "core/image_catalogue.h"
+#include "core/maths.h"
 #include "core/run.h"
 #include "core/stages.h"
 #include "draw/dialogue.h"
@@ -10,8 +11,7 @@
 #include "draw/layers.h"
 #include "enemy/enemy.h"
 
-enum { MID_BOSS_STAGE = 4, MID_BOSS_TILES = 4 };
-enum { BLINK_NONE = 0, BLINK_HIDDEN = 1, BLINK_ODD_FRAMES = 2 };
+enum { MID_BOSS_TILES = 4 };
 
 GlowColourRecord BossGlowColour;
 
@@ -121,7 +121,7 @@ static void DrawLastBossPose(const Enemy* boss, double x, double y, int c) {
 
 // Each stage has two boss pictures; stage 4's mid-boss has its own pair.
 static void DrawBody(const Enemy* boss, double bx, double by, int c) {
-    double bob = 7 * sin(0.034906585 * c);
+    double bob = 7 * sin(RoundedTwoDegrees * c);
     if (CurrentStage == LAST_STAGE) {
         SetBlend(BLEND_ADD, 128);
         DrawSprite(bx, by, 1, 0, StageImages[STAGE_BOSS_BACK]);
@@ -130,7 +130,7 @@ static void DrawBody(const Enemy* boss, double bx, double by, int c) {
         return;
     }
     int tile = boss->imageIndex + 2 * CurrentStage;
-    if (CurrentStage == MID_BOSS_STAGE && BossPhase() <= StageTimes[CurrentStage].midBossLastPhase)
+    if (CurrentStage == LAST_MAIN_STAGE && BossPhase() <= StageTimes[CurrentStage].midBossLastPhase)
         tile += MID_BOSS_TILES;
     if (tile < 0 || tile >= BOSS_TILES || !BodyShown(boss->blinkMode, c)) return;
     DrawSprite(bx, by + bob, 1, 0, BossSprites[tile]);

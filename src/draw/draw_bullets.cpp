@@ -4,6 +4,7 @@
 #include "bullet/bullet.h"
 #include "core/config.h"
 #include "core/image_catalogue.h"
+#include "core/maths.h"
 #include "core/run.h"
 #include "draw/draw_kit.h"
 #include "draw/layers.h"
@@ -47,7 +48,7 @@ static constexpr KindRanks RanksOfKinds() {
 }
 static constexpr KindRanks DrawRank = RanksOfKinds();
 
-enum { MARKED_KIND = 9, MARK_TILES = 2, SPIN_FRAMES = 160 };
+enum { MARKED_KIND = 9, SPIN_FRAMES = 160 };
 static const double GuideFrom = 1.17809724375, GuideTo = 1.96349540625, GuideReach = 15;
 
 static int ShotImage(const PlayerShot* s) {
@@ -60,8 +61,7 @@ static int ShotImage(const PlayerShot* s) {
 static void DrawShots(const PlayerShot* shots) {
     for (int i = 0; i < PLAYER_SHOTS; i++) {
         const PlayerShot* s = &shots[i];
-        if (s->active)
-            DrawSprite(ShakenX(s->x), ShakenY(s->y), 1, s->angle + M_PI / 2, ShotImage(s));
+        if (s->active) DrawSprite(ShakenX(s->x), ShakenY(s->y), 1, s->angle + Pi / 2, ShotImage(s));
     }
 }
 
@@ -117,14 +117,14 @@ static void DrawBullet(const Bullet* b) {
     int image = BulletImages[b->kind][colour];
     double x = ShakenX(b->x), y = ShakenY(b->y);
     if (b->kind == LONG_NEEDLE && GuideLineShown(b))
-        DrawSprite(x, y, 1, b->angle + M_PI / 2, ImageHandles[IMG_NEEDLE_GUIDE]);
+        DrawSprite(x, y, 1, b->angle + Pi / 2, ImageHandles[IMG_NEEDLE_GUIDE]);
     int glow = b->additive && !LowSpecMode;
     if (glow) SetBlend(BLEND_ADD, b->kind == LONG_NEEDLE ? 255 : 220 + VisualRandom(35));
     if (art->style == UNROTATED)
         DrawImage(x - art->w / 2.0, y - art->h / 2.0, image, 1);
     else
-        DrawSprite(x, y, 1,
-                   art->style == ROTATED ? b->angle + M_PI / 2 : Cycle(b->age, SPIN_FRAMES), image);
+        DrawSprite(x, y, 1, art->style == ROTATED ? b->angle + Pi / 2 : Cycle(b->age, SPIN_FRAMES),
+                   image);
     if (glow) BlendOff();
     if (b->kind == MARKED_KIND && colour < MARK_TILES)
         DrawSprite(x, y, 1, Cycle(b->age, SPIN_FRAMES), MarkImages[colour]);

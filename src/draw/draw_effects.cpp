@@ -1,7 +1,9 @@
 // The effect layers of the play screen: weather, the form change, vanishing points, the boss's
 // charge, spawn warnings and point sparkles.
 #include "core/image_catalogue.h"
+#include "core/maths.h"
 #include "core/run.h"
+#include "core/stages.h"
 #include "draw/draw_kit.h"
 #include "draw/effects.h"
 #include "draw/layers.h"
@@ -10,7 +12,7 @@
 // Maple leaves in the first two stages, snow in the third, petals in the last; none elsewhere.
 void DrawFallingLeaves() {
     int maple = CurrentStage == 0 || CurrentStage == 1, snow = CurrentStage == 2,
-        petals = CurrentStage == 6;
+        petals = CurrentStage == LAST_STAGE;
     if (WeatherVisibility == 0 || !(maple || snow || petals)) return;
     SetClip(PLAY_LEFT, PLAY_TOP, PLAY_RIGHT, PLAY_BOTTOM);
     for (const Leaf& leaf : FallingLeaves) {
@@ -31,15 +33,13 @@ void DrawFormChangeBurst() {
         if (!p.active) continue;
         int alpha = p.age <= 30 ? 128 : (int)(128 - (p.age - 30) * FadePerFrame);
         // Leaves of the two pairs of tiles spin opposite ways.
-        double spin = FormChangeBurst.counter * p.speed * FULL_TURN / 300;
+        double spin = FormChangeBurst.counter * p.speed * FullTurn / 300;
         SetBlend(BLEND_ALPHA, alpha);
         DrawSprite((int)ShakenX(p.x), (int)ShakenY(p.y), p.scale, p.tile >= 2 ? spin : -spin,
                    MapleImages[p.tile & 3]);
     }
     BlendOff();
 }
-
-enum { APPEAR_TILES = 16 };
 
 static int AppearTile(int tile) {
     return AppearImages[tile < 0 ? 0 : tile >= APPEAR_TILES ? APPEAR_TILES - 1 : tile];
@@ -69,7 +69,7 @@ void DrawChargeSparks() {
 
 enum { WARNING_FIGURE_AT = 0, WARNING_SPARKLES_AT = 110, WARNING_LIFE = 120 };
 enum { FIGURE_BRIGHTENS_UNTIL = 120, FIGURE_RISES_AFTER = 70, FIGURE_LIFE = 120 };
-enum { SPARKLE_LIFE = 32, FIGURE_TILES = 6 };
+enum { SPARKLE_LIFE = 32 };
 static const double EntryAbove = 130, SparkleRing = 10;
 
 static void StartFlash(int kind, int alpha, double x, double y) {
@@ -86,8 +86,8 @@ static void StartWarningFlashes() {
         if (w.age == WARNING_FIGURE_AT) StartFlash(FLASH_FIGURE, 0, w.x, w.y);
         if (w.age == WARNING_SPARKLES_AT)
             for (int j = 0; j < 4; j++)
-                StartFlash(FLASH_SPARKLE, 255, w.x + SparkleRing * cos(j * M_PI / 2),
-                           w.y - EntryAbove + SparkleRing * sin(j * M_PI / 2));
+                StartFlash(FLASH_SPARKLE, 255, w.x + SparkleRing * cos(j * Pi / 2),
+                           w.y - EntryAbove + SparkleRing * sin(j * Pi / 2));
         if (++w.age > WARNING_LIFE) w.active = 0;
     }
 }
@@ -108,9 +108,11 @@ static void StepFlashes() {
 // The figure unfolds from tile 0 to 5 between ages 50 and 74; the right-hand one mirrors it.
 static int FigureImage(const SpawnFlashRecord& flash) {
     int left = flash.x <= 220;
-    int step = flash.age <= 49 ? -1 : flash.age >= 75 ? FIGURE_TILES - 1 : (flash.age - 50) / 5;
+    int step = flash.age <= 49   ? -1
+               : flash.age >= 75 ? BOSS_APPEAR_TILES - 1
+                                 : (flash.age - 50) / 5;
     if (step < 0) return BossAppearImages[left ? 0 : 1][0];
-    return left ? BossAppearImages[0][step] : BossAppearImages[1][FIGURE_TILES - 1 - step];
+    return left ? BossAppearImages[0][step] : BossAppearImages[1][BOSS_APPEAR_TILES - 1 - step];
 }
 
 static void DrawFlashes() {

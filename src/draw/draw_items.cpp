@@ -3,18 +3,19 @@
 #include "combat/combat_effects.h"
 #include "combat/items.h"
 #include "core/image_catalogue.h"
+#include "core/maths.h"
 #include "draw/draw_kit.h"
 #include "draw/layers.h"
 #include "enemy/enemy.h"
 
-enum { CANCEL_ITEM_PICTURE = 2, HIT_EFFECT_TILES = 5, GAUGE_WIDTH = 15 };
+enum { CANCEL_ITEM_PICTURE = 2, GAUGE_WIDTH = 15 };
 
 // An item spins its core while it is new and turns two halos the opposite ways.
 static void DrawItemPicture(double x, double y, int age, double scale, int picture, int coreTurns) {
     double core = coreTurns && age < 50 ? Cycle(age, 6) : 0;
     DrawSprite(x, y, scale, core, ItemImages[picture][0]);
-    DrawSprite(x, y, 0.7 * scale, -age * FULL_TURN / 90, ItemImages[picture][1]);
-    DrawSprite(x, y, scale, age * FULL_TURN / 120, ItemImages[picture][1]);
+    DrawSprite(x, y, 0.7 * scale, -age * FullTurn / 90, ItemImages[picture][1]);
+    DrawSprite(x, y, scale, age * FullTurn / 120, ItemImages[picture][1]);
 }
 
 void DrawItems() {
@@ -36,7 +37,7 @@ static void DrawHitSparks() {
         if (!s.active) continue;
         SetBlend(BLEND_ALPHA, 50 - s.age);
         double x = ShakenX(s.x), y = ShakenY(s.y);
-        double scale = 1 - s.age / 50.0, angle = FULL_TURN * s.age / 60;
+        double scale = 1 - s.age / 50.0, angle = FullTurn * s.age / 60;
         for (int rise = 0; rise <= 8; rise += 4)
             DrawSprite(x, y - rise, scale, angle, ImageHandles[IMG_ENEMY_HIT]);
     }
@@ -49,7 +50,7 @@ static void DrawDeathBursts() {
         SetBlend(BLEND_ADD, 255 - 8 * b.age);
         double x = ShakenX(b.x), y = ShakenY(b.y);
         DrawSprite(x, y, b.age / 30.0, b.angle, HitEffectImages[b.variant]);
-        DrawSprite(x, y, b.age / 20.0, b.angle + M_PI / 2, HitEffectImages[b.variant]);
+        DrawSprite(x, y, b.age / 20.0, b.angle + Pi / 2, HitEffectImages[b.variant]);
     }
     BlendOff();
 }

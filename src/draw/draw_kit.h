@@ -1,16 +1,16 @@
 // Small helpers shared by the layers of the play screen.
 #pragma once
+#include "core/maths.h"
 #include "draw/shake.h"
 #include "platform/platform.h"
 
 #include <cmath>
 
 constexpr int PLAY_LEFT = 32, PLAY_TOP = 16, PLAY_RIGHT = 416, PLAY_BOTTOM = 464;
-constexpr double FULL_TURN = 2 * M_PI;
 
 // The angle of something that turns once every `period` frames, at frame `count`.
 inline double Cycle(int count, int period) {
-    return FULL_TURN * (count % period) / period;
+    return FullTurn * (count % period) / period;
 }
 inline double Wave(int count, int period) {
     return sin(Cycle(count, period));

@@ -3,6 +3,7 @@
 #include "boss/boss.h"
 #include "combat/combat_effects.h"
 #include "core/image_catalogue.h"
+#include "core/maths.h"
 #include "core/run.h"
 #include "draw/draw_kit.h"
 #include "draw/layers.h"
@@ -41,7 +42,7 @@ static void DrawRobe() {
     const Enemy* boss = &Enemies[BOSS_SLOT];
     if (!BossPresent() || !boss->robeFlag) return;
     double k = boss->robeCounter < 60 ? boss->robeCounter : 60;
-    double s = 9 * sin(FrameCounter * 0.034906585);
+    double s = 9 * sin(FrameCounter * RoundedTwoDegrees);
     double top = round(s - 10), bottom = round(s + 223);
     double left = round(224 - 3.6667 * k), right = round(224 + 3.6667 * k);
     DrawImageQuad(left, top, round(224 + 3.7667 * k), top, right, bottom, left, bottom,
@@ -107,7 +108,7 @@ static void DrawLivingPlayer(double x, double y) {
         BlendOff();
     }
     int level = PowerLevel(), option = ImageHandles[IMG_PLAYER_BALL];
-    if (level == 1 || level > 2) DrawSprite(x, y + 2 * distance, 1, M_PI / 2 - turn, option);
+    if (level == 1 || level > 2) DrawSprite(x, y + 2 * distance, 1, Pi / 2 - turn, option);
     if (level >= 2 && level <= 5) {
         DrawSprite(x - spread, y + distance, 1, turn, option);
         DrawSprite(x + spread, y + distance, 1, -turn, option);
@@ -120,7 +121,7 @@ static void DrawDyingPlayer(double x, double y) {
     int a = Player.stateTimer;
     SetBlend(BLEND_ALPHA, (int)(255 - 8.5 * a));
     DrawSprite(x, y, a / 40.0, 0, EnemyBack());
-    DrawSprite(x, y, a / 12.0, M_PI / 2, ImageHandles[IMG_PLAYER_DEATH]);
+    DrawSprite(x, y, a / 12.0, Pi / 2, ImageHandles[IMG_PLAYER_DEATH]);
     DrawSprite(x, y, a / 18.0, 0, ImageHandles[IMG_PLAYER_DEATH]);
     BlendOff();
     if (a <= 15)

@@ -1,5 +1,7 @@
 // The steps of the effect records: they age and move them once per play frame, drawn or not.
 #include "boss/barrage.h"
+#include "core/image_catalogue.h"
+#include "core/maths.h"
 #include "core/run.h"
 #include "draw/backgrounds.h"
 #include "draw/effects.h"
@@ -55,7 +57,7 @@ void VanishStep() {
 
 enum { CHARGE_SPARK_LIFE = 50 };
 static const double ChargeAlpha = 130;
-static const double QuarterTurn = 1.570796325, EighthTurn = 0.7853981625, HalfTurn = 3.14159265;
+static const double QuarterTurn = RoundedPi / 2, EighthTurn = RoundedPi / 4, HalfTurn = RoundedPi;
 static const double GatherDistance = 250;
 
 static ChargeSparkRecord* FreeChargeSpark() {
@@ -104,7 +106,7 @@ static void MoveChargeSpark(ChargeSparkRecord* spark) {
     } else {
         spark->speed *= 0.97 + 0.01 * spark->k;
         spark->scale = (10 - spark->speed) / 10 * (spark->k / 3 + 0.7);
-        spark->angle += 2 * M_PI / ((10 - spark->speed) * 100);
+        spark->angle += 2 * Pi / ((10 - spark->speed) * 100);
         if (a > 40) spark->alpha = (int32_t)(ChargeAlpha - 13.0 * (a - 40));
     }
     spark->x += cos(spark->direction) * spark->speed;
@@ -133,14 +135,14 @@ void ChargeStep() {
 
 // ---- The form change --------------------------------------------------------------------------
 
-enum { FORM_BURST_STARTS = 20, FORM_PARTICLE_LIFE = 51, LEAF_TILES = 4 };
+enum { FORM_BURST_STARTS = 20, FORM_PARTICLE_LIFE = 51 };
 
 static void StartFormChangeParticle() {
     for (FormChangeParticle& p : FormChangeBurst.particles) {
         if (p.active) continue;
         p.active = 1;
         p.age = 0;
-        p.tile = Random(LEAF_TILES - 1);
+        p.tile = Random(MAPLE_TILES - 1);
         p.speed = 3.5 + RandomSpread(3);
         p.scale = 0.45 + RandomSpread(0.3);
         p.x = Player.x;

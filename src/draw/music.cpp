@@ -21,7 +21,7 @@ static int32_t* MusicSlot(int stage, int section, int part) {
 }
 
 void LoadStageMusic(int section, int part) {
-    if (CurrentStage < 0 || CurrentStage >= MUSIC_STAGES) return;
+    if (CurrentStage < 0 || CurrentStage > LAST_STAGE) return;
     int32_t* slot = MusicSlot(CurrentStage, section, part);
     if (*slot != 0) FreeSound(*slot);
     *slot = 0;
@@ -99,7 +99,7 @@ void StageMusicStep() {
         BonusStageMusicStep();
         return;
     }
-    if (CurrentStage < 0 || CurrentStage >= MUSIC_STAGES) return;
+    if (CurrentStage < 0 || CurrentStage > LAST_STAGE) return;
     const StageTiming* timing = &StageTimes[CurrentStage];
     const Enemy* boss = &Enemies[BOSS_SLOT];
     int t = StageFrame;

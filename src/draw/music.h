@@ -2,7 +2,7 @@
 #pragma once
 #include <cstdint>
 
-enum { MUSIC_TABLE = 32, MUSIC_PIECES_PER_STAGE = 4, MUSIC_STAGES = 7 };
+enum { MUSIC_TABLE = 32, MUSIC_PIECES_PER_STAGE = 4 };
 
 extern int32_t MusicTable[MUSIC_TABLE]; // stage * 4 + section * 2 + part
 extern int32_t Stage7Music;             // the practice-only stage's single piece

@@ -6,6 +6,7 @@ enum { ENEMY_SLOTS = 40, BOSS_SLOT = 0, ITEM_DROPS = 6, BOSS_PHASES = 50 };
 enum { ENEMY_FREE = 0, ENEMY_ORDINARY = 1, ENEMY_BOSS = 10 };
 enum { FACING_LEFT = 0, FACING_FRONT = 1, FACING_RIGHT = 2 };
 enum { BOSS_APPROACH = 1, BOSS_ATTACK = 2 };
+enum { BLINK_NONE = 0, BLINK_HIDDEN = 1, BLINK_ODD_FRAMES = 2 };
 
 struct Enemy {
     int32_t kind;
@@ -38,7 +39,7 @@ struct Enemy {
     int32_t mode; // BOSS_APPROACH or BOSS_ATTACK
     int32_t wait;
     int32_t phaseMaxHp[BOSS_PHASES];
-    int32_t blinkMode; // 0 drawn, 1 hidden, 2 odd frames only
+    int32_t blinkMode; // a blinking boss can be neither damaged nor touched
     int32_t gaugePercent;
 };
 

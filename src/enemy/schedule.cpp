@@ -5,6 +5,7 @@
 #include "bullet/shot_patterns.h"
 #include "core/image_catalogue.h"
 #include "core/run.h"
+#include "core/stages.h"
 #include "enemy/movement.h"
 #include "platform/platform.h"
 
@@ -14,9 +15,9 @@
 #include <cstdlib>
 #include <cstring>
 
-ScheduleRow StageSchedule[SCHEDULE_DIFFICULTIES][SCHEDULE_STAGES][SCHEDULE_ROWS];
+ScheduleRow StageSchedule[DIFFICULTIES][STAGE_COUNT][SCHEDULE_ROWS];
 
-enum { FIELD_BYTES = 64, HEADER_LINES = 2, SCHEDULE_FILES = 7, NO_ITEM = -1 };
+enum { FIELD_BYTES = 64, HEADER_LINES = 2, NO_ITEM = -1 };
 
 // The range a row's field may take: what the spawner, the patterns and the drawing can index
 // or compute with. Real numbers must be finite and within their bounds.
@@ -190,15 +191,16 @@ int ReadScheduleFile(int file, const char* path, ScheduleRow* rows) {
 }
 
 static void ScheduleFilePath(int difficulty, int stage, char* path, size_t size) {
-    static const char* const Prefixes[SCHEDULE_DIFFICULTIES] = {nullptr, "storyE", "story"};
+    static const char* const Prefixes[DIFFICULTIES] = {nullptr, "storyE", "story"};
     snprintf(path, size, "dat/%s%d.csv", Prefixes[difficulty], stage);
 }
 
-// Each file on its own: a missing one leaves its stage without enemies and no other.
+// Each file on its own: a missing one leaves its stage without enemies and no other. The bonus
+// stage has no schedule file.
 void ReadStageSchedules() {
     if (Difficulty < 1 || Difficulty > 2) return;
     char path[64];
-    for (int stage = 0; stage < SCHEDULE_FILES; stage++) {
+    for (int stage = 0; stage <= LAST_STAGE; stage++) {
         ScheduleRow* rows = StageSchedule[Difficulty][stage];
         memset(rows, 0, sizeof StageSchedule[Difficulty][stage]);
         ScheduleFilePath(Difficulty, stage, path, sizeof path);
@@ -210,8 +212,8 @@ void ReadStageSchedules() {
 }
 
 int FindMissingScheduleFile(char* path, size_t size) {
-    for (int difficulty = 1; difficulty < SCHEDULE_DIFFICULTIES; difficulty++) {
-        for (int stage = 0; stage < SCHEDULE_FILES; stage++) {
+    for (int difficulty = 1; difficulty < DIFFICULTIES; difficulty++) {
+        for (int stage = 0; stage <= LAST_STAGE; stage++) {
             ScheduleFilePath(difficulty, stage, path, size);
             int file = OpenDatFile(path);
             if (!file) return 1;

@@ -1,9 +1,12 @@
 // Stage schedules: every ordinary enemy of a stage, read from CSV files at stage start.
 #pragma once
+#include "core/run.h"
+#include "core/stages.h"
+
 #include <cstdint>
 #include <cstdio>
 
-enum { SCHEDULE_DIFFICULTIES = 3, SCHEDULE_STAGES = 8, SCHEDULE_ROWS = 300, SCHEDULE_COLUMNS = 18 };
+enum { SCHEDULE_ROWS = 300, SCHEDULE_COLUMNS = 18 };
 enum { SPAWN_WARNINGS = 40, WARNING_LEAD = 120 };
 
 struct ScheduleRow {
@@ -27,7 +30,7 @@ struct SpawnWarningRecord {
     double x, y;
 };
 
-extern ScheduleRow StageSchedule[SCHEDULE_DIFFICULTIES][SCHEDULE_STAGES][SCHEDULE_ROWS];
+extern ScheduleRow StageSchedule[DIFFICULTIES][STAGE_COUNT][SCHEDULE_ROWS];
 extern SpawnWarningRecord SpawnWarning[SPAWN_WARNINGS];
 
 // Reads the seven files of the current difficulty into its part of the table.

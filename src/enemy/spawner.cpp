@@ -52,8 +52,8 @@ static void Spawn(int slot, const ScheduleRow* row) {
 }
 
 static void SpawnRows() {
-    if (Difficulty < 0 || Difficulty >= SCHEDULE_DIFFICULTIES || CurrentStage < 0 ||
-        CurrentStage >= SCHEDULE_STAGES)
+    if (Difficulty < 0 || Difficulty >= DIFFICULTIES || CurrentStage < 0 ||
+        CurrentStage >= STAGE_COUNT)
         return;
     const ScheduleRow* rows = StageSchedule[Difficulty][CurrentStage];
     for (int i = 0; i < SCHEDULE_ROWS; i++) {

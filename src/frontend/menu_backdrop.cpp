@@ -1,6 +1,7 @@
 // The menu's backdrops: the glowing title behind the main items, and behind every other screen
 // the character, three falling leaves and a picture that roams across the bottom.
 #include "core/image_catalogue.h"
+#include "core/maths.h"
 #include "core/run.h"
 #include "frontend/front_assets.h"
 #include "frontend/menu_internal.h"
@@ -21,7 +22,6 @@ enum {
 };
 constexpr double PICTURE_LEFT = -150, PICTURE_RIGHT = 790, PICTURE_Y = 330;
 constexpr double LEAF_BOTTOM = 620, LEAF_TOP = -196;
-constexpr double TWO_PI = 6.283185307179586;
 
 RoamingPictureRecord RoamingPicture;
 double MenuLeafX[MENU_LEAVES] = {50, 500, 250};
@@ -70,7 +70,7 @@ int MenuSelectionFlash() {
 
 // A glow pulsing with the given period in frames, flickering a little.
 static int GlowOf(int base, int period) {
-    return (int)(base + 70 * sin(TWO_PI * (FrameCounter % period) / period) + VisualRandom(30));
+    return (int)(base + 70 * sin(FullTurn * (FrameCounter % period) / period) + VisualRandom(30));
 }
 
 void DrawMainBackdrop() {

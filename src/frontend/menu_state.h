@@ -16,7 +16,7 @@ enum MenuScreenValue {
     SCREEN_QUIT = 10000, // ends the program
 };
 
-enum { MAIN_ITEMS = 7, EXTRA_CHOICES = 3, DIFFICULTIES = 3 };
+enum { MAIN_ITEMS = 7, EXTRA_CHOICES = 3 };
 
 extern int32_t MenuFrame;      // frames since the menu was entered; 0 = first frame
 extern int32_t MenuScreen;     // the current screen

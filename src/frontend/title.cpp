@@ -3,6 +3,7 @@
 #include "frontend/title.h"
 
 #include "core/catalogue.h"
+#include "core/maths.h"
 #include "core/run.h"
 #include "core/sounds.h"
 #include "draw/effects.h"
@@ -31,8 +32,6 @@ enum {
 };
 // The sparkles drift inside this box and wrap around it.
 constexpr double SPARKLE_LEFT = 170, SPARKLE_RIGHT = 470, SPARKLE_TOP = 25, SPARKLE_BOTTOM = 325;
-constexpr double DEGREE = 3.14159265358979323846 / 180;
-constexpr double SPARKLE_PULSE = 0.034906585; // two degrees of pulse per frame of phase
 
 static const char* const TitleImageFiles[TITLE_IMAGES] = {
     "dat/img/OP_ED/0.png", "dat/img/OP_ED/1.png", "dat/img/OP_ED/title.png",
@@ -77,7 +76,7 @@ static void DrawTitle(int t) {
     DrawBox(0, 0, SCREEN_W, SCREEN_H, PackColour(255, 255, 255), 1);
     DrawImage(95, -50, TitleImages[TITLE_BACK], 1);
     for (const RiverSparkle& s : RiverSparkles) {
-        SetBlend(BLEND_ADD, (int)(30 + 30 * sin(SPARKLE_PULSE * s.phase)));
+        SetBlend(BLEND_ADD, (int)(30 + 30 * sin(RoundedTwoDegrees * s.phase)));
         DrawImageCentred(s.x, s.y, 1, 0, SparkleTiles[s.tile], 1, 0);
     }
     SetBlend(BLEND_NONE, 0);
@@ -94,7 +93,7 @@ static void MoveSparkles() {
     for (int i = 0; i < SPARKLES; i++) {
         RiverSparkle* s = &RiverSparkles[i];
         int leftward = i < LEFTWARD_SPARKLES;
-        double direction = (leftward ? 135 : 45) * DEGREE;
+        double direction = (leftward ? 135 : 45) * Degree;
         s->x += s->v * cos(direction);
         s->y += s->v * sin(direction);
         if (leftward && s->x < SPARKLE_LEFT) s->x = SPARKLE_RIGHT;

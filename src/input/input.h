@@ -21,6 +21,10 @@ void ResetInput(); // forgets the previous frame, as at start-up
 void SetDefaultKeyConfig();
 // Vibrates joypad 1 unless the player switched vibration off.
 void VibratePad(int power, int milliseconds);
+// A strong rumble for the player's hit and a boss phase's end; a light one for an ordinary
+// enemy's death.
+enum { STRONG_RUMBLE_POWER = 1000, STRONG_RUMBLE_MS = 500 };
+enum { LIGHT_RUMBLE_POWER = 200, LIGHT_RUMBLE_MS = 100 };
 
 inline int ButtonHeld(int button) {
     return ButtonState[KeyConfig[button]] > 0;

@@ -1,6 +1,7 @@
 #include "player/bomb.h"
 
 #include "boss/boss.h"
+#include "core/maths.h"
 #include "core/sounds.h"
 #include "draw/shake.h"
 #include "platform/platform.h"
@@ -23,7 +24,7 @@ enum {
 // Frames each circle takes to reach the end of its flight.
 static const int CircleArrival[BOMB_CIRCLES] = {78, 60, 65, 68, 72, 55};
 static const double CircleReach = 350, CircleStartScale = 0.3;
-static const double TurnFraction = 6.2831853 / 1000;
+static const double TurnFraction = 2 * RoundedPi / 1000;
 
 int StartBomb() {
     if ((Player.state != PlayerNormal && Player.state != PlayerHit) || PlayerBomb.active) return 0;
@@ -35,7 +36,7 @@ int StartBomb() {
     PhaseSpoiled = 1;
     for (int k = 0; k < BOMB_CIRCLES; k++) {
         BombCircle* circle = &PlayerBomb.circles[k];
-        circle->direction = k * M_PI / 3;
+        circle->direction = k * Pi / 3;
         circle->x = Player.x;
         circle->y = Player.y;
         circle->scale = CircleStartScale;
@@ -53,7 +54,7 @@ int StartBomb() {
         leaf->step = 0.02;
     }
     for (int k = 0; k < BOMB_RINGS; k++)
-        PlayerBomb.rings[k] = BombRing{0, k, 0, 255, Player.x, Player.y, 0, k * 2 * M_PI / 5};
+        PlayerBomb.rings[k] = BombRing{0, k, 0, 255, Player.x, Player.y, 0, k * 2 * Pi / 5};
     SoundRequest[SOUND_BOMB] = 1;
     SoundRequest[SOUND_BOMB_START] = 1;
     DeathBombRescue();
@@ -69,7 +70,7 @@ static void StepCircle(int k) {
     }
     int c = circle->counter, arrival = CircleArrival[k];
     if (c < arrival) {
-        double reach = CircleReach * sin(c * M_PI / 80);
+        double reach = CircleReach * sin(c * Pi / 80);
         circle->x = PlayerBomb.originX + reach * cos(circle->direction);
         circle->y = PlayerBomb.originY + reach * sin(circle->direction);
         circle->scale += 0.0125;
@@ -103,7 +104,7 @@ static void StepLeaf(BombLeaf* leaf) {
 
 static void StepRing(BombRing* ring) {
     ring->scale += 0.025;
-    ring->angle -= 0.034906585;
+    ring->angle -= RoundedTwoDegrees;
     if (ring->counter > RING_FADE_FROM) ring->alpha -= 4;
     ring->counter++;
     if (ring->counter > RING_LIFE) ring->active = 0;

@@ -22,7 +22,6 @@ int32_t TimesHit;
 int32_t BombsUsed;
 
 enum { DYING_FRAMES = 30, RESPAWN_FRAMES = 60, LOST_LIFE_POWER = 380, LOST_LIFE_ITEMS = 5 };
-enum { VIBRATION_POWER = 1000, VIBRATION_MS = 500 };
 
 static const double NormalSpeed = 3.9, SlowSpeed = 1.3;
 static const double RespawnX = 230, RespawnY = 490, RespawnRise = 2, RespawnSteerBelow = 460;
@@ -35,7 +34,7 @@ double PlayerHitRadius() {
 }
 
 int DeathBombWindow() {
-    static const int Windows[3] = {45, 20, 10};
+    static const int Windows[DIFFICULTIES] = {45, 20, 10};
     int window = Windows[Difficulty >= 0 && Difficulty <= 2 ? Difficulty : 2];
     if (ItemEffective(SHOP_FIRST_SOUL)) window = (int)(window * 1.5);
     if (ItemEffective(SHOP_SECOND_SOUL)) window = (int)(window * 1.5);
@@ -85,13 +84,13 @@ static void LoseLife() {
     lostLifeItems[LOST_LIFE_ITEMS] = ITEM_LIST_END;
     DropItems(Player.x - 20, Player.y - 20, lostLifeItems);
     DropItems(Player.x + 20, Player.y - 20, lostLifeItems);
-    VibratePad(VIBRATION_POWER, VIBRATION_MS);
+    VibratePad(STRONG_RUMBLE_POWER, STRONG_RUMBLE_MS);
 }
 
 int HitPlayer(int cause) {
     if (Player.state == PlayerNormal) {
         SoundRequest[SOUND_PLAYER_DEATH] = 1;
-        VibratePad(VIBRATION_POWER, VIBRATION_MS);
+        VibratePad(STRONG_RUMBLE_POWER, STRONG_RUMBLE_MS);
         Player.state = PlayerHit;
         Player.stateTimer = 0;
         // The hit-window ring: its start angle tells which test hit, as a little variety.

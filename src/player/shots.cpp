@@ -3,6 +3,7 @@
 
 #include "boss/boss.h"
 #include "combat/result.h"
+#include "core/maths.h"
 #include "core/run.h"
 #include "core/sounds.h"
 #include "core/stages.h"
@@ -21,7 +22,7 @@ int32_t ShotTimer;
 int32_t LastActionFrame;
 
 enum { SHOT_CYCLE = 32, BOMB_LOCKED_FROM_RESULT_FRAME = 60 };
-static const double StraightUp = -M_PI / 2, Degree = M_PI / 180;
+static const double StraightUp = -Pi / 2;
 static const double StraightSpeed = 30, HomingSpeed = 15;
 static const double TransformedSpread = 1.3;
 

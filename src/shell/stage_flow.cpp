@@ -4,6 +4,7 @@
 #include "boss/boss.h"
 #include "core/catalogue.h"
 #include "core/image_catalogue.h"
+#include "core/maths.h"
 #include "core/run.h"
 #include "core/stages.h"
 #include "draw/backgrounds.h"
@@ -27,7 +28,7 @@ InterludeBannerRecord InterludeBanner;
 int32_t InterludeImage;
 
 static int NewRunStage(int stage) {
-    return stage == 0 || stage == FIRST_EXTRA_STAGE || stage == LAST_STAGE;
+    return stage == FIRST_STAGE || stage == FIRST_EXTRA_STAGE || stage == LAST_STAGE;
 }
 
 static void ShowLoadingLogo() {
@@ -42,7 +43,7 @@ static void StartRun() {
     // A new character: no timer, ring or animation frame of the last run's carries over.
     Player = PlayerRecord{};
     Player.lives = RUN_LIVES;
-    Player.power = CurrentStage == 0 ? 0 : POWER_MAX;
+    Player.power = CurrentStage == FIRST_STAGE ? 0 : POWER_MAX;
     MoneyDivisor = 1;
     if (CurrentStage == FIRST_EXTRA_STAGE) Difficulty = 2;
     StartReplayRun();
@@ -59,9 +60,8 @@ static void StartPractice() {
     Player.graze = Player.points = Player.score = 0;
 }
 
-static const double LeafDirectionSpread = 0.5235987750000001,
-                    LeafDirectionBase = 2.0943951000000003;
-static const double FullTurn = 6.2831853;
+static const double LeafDirectionSpread = RoundedPi / 6, LeafDirectionBase = 2 * RoundedPi / 3;
+static const double LeafSpinTurn = 2 * RoundedPi;
 
 // The ambient particles, drawn from the gameplay generator in exactly this order.
 static void SeedParticleFields() {
@@ -86,7 +86,7 @@ static void SeedParticleFields() {
         leaf.x = Random(550) - 50;
         leaf.y = Random(600) - 50;
         leaf.scale = Random(999) / 1000.0 * (lastStage ? 0.4 : 0.35) + 0.05;
-        leaf.spinStep = FullTurn / (Random(800) + 180);
+        leaf.spinStep = LeafSpinTurn / (Random(800) + 180);
         leaf.spinAngle = 0;
         leaf.speed = 3 * leaf.scale;
     }
@@ -98,7 +98,7 @@ static void SeedParticleFields() {
         leaf.x = Random(400) + 350;
         leaf.y = Random(700) - 100;
         leaf.scale = Random(999) / 1000.0 * 0.8 + 0.3;
-        leaf.spinStep = FullTurn / (Random(800) + 380);
+        leaf.spinStep = LeafSpinTurn / (Random(800) + 380);
         leaf.speed = leaf.scale;
     }
 }

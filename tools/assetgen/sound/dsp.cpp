@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-static const double TWO_PI = 6.283185307179586;
-
 void SeedNoise(NoiseSource* noise, uint32_t seed) {
     noise->state = seed ? seed : 0x9e3779b9u;
 }

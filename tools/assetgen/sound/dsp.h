@@ -6,6 +6,7 @@
 #include <vector>
 
 constexpr int SOUND_RATE = 48000;
+constexpr double TWO_PI = 6.283185307179586;
 
 // xorshift32: our own generator, so no library's random numbers ever reach a file.
 struct NoiseSource {

@@ -26,7 +26,7 @@ static float ToneSample(const SoundLayer* layer, double phase, double step, doub
                         float envelope) {
     if (layer->kind == SOUND_TRIANGLE) return TriangleAt(phase);
     if (layer->kind == SOUND_SQUARE) return SquareAt(phase, step);
-    double modulation = layer->fmIndex * envelope * SineAt(modPhase) / 6.283185307179586;
+    double modulation = layer->fmIndex * envelope * SineAt(modPhase) / TWO_PI;
     return SineAt(phase + modulation);
 }
 
