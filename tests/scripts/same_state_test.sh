@@ -2,8 +2,9 @@
 # The same run ends in the same state, to the digest, in the sanitizer build and in the Release
 # build: tessivane-sim on the first stage on Hard with the same keys, into the mid-boss.
 #   same_state_test.sh TEST_SIM RELEASE_SIM KEYS FRAMES
-# Each simulator runs from its own copy in a fresh folder beside its build's dat/, so the saves
-# that earlier runs left in the build folders change nothing.
+# Each simulator runs from its own copy in a fresh folder beside the test build's dat/ (the
+# generator makes the same bytes in every build), so the saves that earlier runs left in the
+# build folders change nothing.
 test_sim=$1
 release_sim=$2
 keys=$3
@@ -14,10 +15,11 @@ if [ -z "$release_sim" ] || [ ! -x "$release_sim" ]; then
 fi
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
+data="$(cd "$(dirname "$test_sim")" && pwd)/dat"
 run() { # name simulator
     mkdir "$root/$1"
     cp "$2" "$root/$1/tessivane-sim"
-    ln -s "$(cd "$(dirname "$2")" && pwd)/dat" "$root/$1/dat"
+    ln -s "$data" "$root/$1/dat"
     "$root/$1/tessivane-sim" --stage 0 --difficulty 2 --frames "$frames" --keys "$keys" \
         --state >"$root/$1.state"
 }
