@@ -271,10 +271,10 @@ TEST(SoundFiles, LoopsJoinTheirEndToTheirLoopPoint) {
 } // namespace
 
 // In a stage the music plays at 80; each effect the player must hear, at the volume the game
-// gives it, must sound well over the music's integrated loudness or it drowns in the bed.
+// gives it, must sound well over the music's integrated loudness or it drowns in the bed. The
+// shot, heard all through a stage, needs less.
 TEST(SoundFiles, MustHearEffectsSoundOverTheStageMusic) {
     const double musicVolumeDb = VolumeDecibels(80);
-    const double headroomLu = 3.0;
     double loudestMusic = -180.0;
     for (const char* name : {"1_0_1", "3_0_1", "6_1_1"}) {
         Ogg ogg;
@@ -287,17 +287,18 @@ TEST(SoundFiles, MustHearEffectsSoundOverTheStageMusic) {
     const struct {
         const char* name;
         int volume; // as in the game's sound table
+        double overMusicLu;
     } heard[] = {
-        {"cshot", 38},   {"graze", 38},        {"item_get", 38}, {"1up", 255},
-        {"hit", 38},     {"char_death", 38},   {"bom", 38},      {"boss_shot", 255},
-        {"endtime", 38}, {"enemy_death_", 38},
+        {"cshot", 38, 2},   {"graze", 38, 4},        {"item_get", 38, 4}, {"1up", 255, 4},
+        {"hit", 38, 4},     {"char_death", 38, 4},   {"bom", 38, 4},      {"boss_shot", 255, 4},
+        {"endtime", 38, 4}, {"enemy_death_", 38, 4},
     };
     for (const auto& effect : heard) {
         Wav wav = ReadWav(std::string("dat/se/") + effect.name + ".wav");
         ASSERT_TRUE(wav.problem.empty()) << effect.name << ": " << wav.problem;
         double loudness = SoundingLoudness(wav.samples.data(), wav.samples.size()) +
                           VolumeDecibels(effect.volume);
-        EXPECT_GE(loudness, loudestMusic + headroomLu)
+        EXPECT_GE(loudness, loudestMusic + effect.overMusicLu)
             << effect.name << " sounds at " << loudness << " LUFS over music at " << loudestMusic;
     }
 }

@@ -349,11 +349,13 @@ static constexpr SoundEffect MakeSoundEffect(const char* name, int volume, float
     return {name, volume, peak, loudness, topHz, layers, count};
 }
 
-// Where the effects the player must hear sit while they sound, over the music's -18 LUFS.
+// Where the effects the player must hear sit while they sound, over the music's -18 LUFS. The
+// shot plays all through a stage, so it sits just over the music and leaves room for the rest.
 static const float MUST_HEAR_LUFS = -13.0f;
+static const float SHOT_LUFS = -15.5f;
 
 const SoundEffect SoundEffects[] = {
-    MakeSoundEffect("cshot", 38, -9.3, 4500, PlayerShot, MUST_HEAR_LUFS),
+    MakeSoundEffect("cshot", 38, -9.3, 4500, PlayerShot, SHOT_LUFS),
     MakeSoundEffect("graze", 38, -9.3, 6500, GrazeTick, MUST_HEAR_LUFS),
     MakeSoundEffect("hit", 38, -9.3, 4000, HitTick, MUST_HEAR_LUFS),
     MakeSoundEffect("final_hit", 38, -10, 9000, FinalHit),

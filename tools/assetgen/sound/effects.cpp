@@ -21,7 +21,7 @@ static float FilePeakDb(const SoundEffect* effect) {
     return (float)(peak < FILE_PEAK_CEILING_DB ? peak : FILE_PEAK_CEILING_DB);
 }
 
-// Soft saturation with the peak driven drive dB into it: the louder parts are held down, so
+// Soft saturation with the peak driven driveDb into it: the louder parts are held down, so
 // the effect's body comes up towards its peak.
 static void Saturate(float* samples, size_t count, float driveDb) {
     float peak = PeakOf(samples, count);
