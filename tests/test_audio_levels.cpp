@@ -1,5 +1,6 @@
 // The mixer's levels: the volume curve, the limiter on the bus, and the fade of a stopped voice.
 #include "audio_fixture.h"
+#include "platform/loudness.h"
 
 namespace {
 
@@ -164,3 +165,28 @@ TEST_F(MixerLevels, ReplacedVoiceFileFadesOut) {
 }
 
 } // namespace
+
+// A 1 kHz tone on both channels reads its own level in LUFS; a short sound is measured while it
+// sounds, so the silence after it does not pull it down; the block meter agrees on a long tone.
+TEST(AudioLoudness, ShortSoundsAreMeasuredWhileTheySound) {
+    const struct {
+        double levelDb;
+        double soundingSeconds, silentSeconds;
+    } cases[] = {{-20.0, 0.05, 0.0}, {-20.0, 0.05, 1.0}, {-6.0, 0.5, 2.0}, {-35.0, 2.0, 0.0}};
+    // The weighting filters ring for a moment after a tone stops, a little under its level.
+    const double tolerance = 1.0, rate = LOUDNESS_RATE;
+    for (const auto& c : cases) {
+        size_t sounding = (size_t)(c.soundingSeconds * rate);
+        std::vector<float> mono(sounding + (size_t)(c.silentSeconds * rate), 0.0f);
+        for (size_t i = 0; i < sounding; i++)
+            mono[i] =
+                (float)(std::pow(10.0, c.levelDb / 20.0) * std::sin(i * 2 * M_PI * 1000 / rate));
+        EXPECT_NEAR(SoundingLoudness(mono.data(), mono.size()), c.levelDb, tolerance)
+            << c.soundingSeconds << " s then " << c.silentSeconds << " s of silence";
+        std::vector<float> stereo;
+        for (float sample : mono) stereo.insert(stereo.end(), {sample, sample});
+        if (c.soundingSeconds >= 2.0) {
+            EXPECT_NEAR(IntegratedLoudness(stereo.data(), mono.size()), c.levelDb, tolerance);
+        }
+    }
+}

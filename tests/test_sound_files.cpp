@@ -3,6 +3,7 @@
 // not to hold up a talk, music as 48 kHz stereo Ogg Vorbis, and looping pieces that join their
 // end to their loop point without a jump.
 #include "file_fixture.h"
+#include "platform/loudness.h"
 
 #include <gtest/gtest.h>
 #include <vorbis/vorbisfile.h>
@@ -91,6 +92,7 @@ struct Wav {
     int channels = 0, rate = 0;
     long frames = 0;
     int peak = 0;
+    std::vector<float> samples = {}; // the first channel, in -1..1
 };
 
 uint32_t Little(const std::vector<uint8_t>& b, size_t at, int bytes) {
@@ -139,6 +141,7 @@ Wav ReadWav(const std::string& path) {
     for (size_t i = 0; i < dataBytes; i += 2) {
         int sample = (int16_t)Little(bytes, dataAt + i, 2);
         wav.peak = std::max(wav.peak, std::abs(sample));
+        if (i / 2 % wav.channels == 0) wav.samples.push_back((float)sample / 32768.0f);
     }
     return wav;
 }
@@ -168,16 +171,18 @@ void CloseOgg(Ogg* ogg) {
     ogg->opened = false;
 }
 
-// count frames of the first channel from frame `from`.
-std::vector<float> DecodeFrames(Ogg* ogg, int64_t from, int count) {
+// count frames from frame `from`, of the first `channels` channels interleaved.
+std::vector<float> DecodeFrames(Ogg* ogg, int64_t from, int64_t count, int channels = 1) {
     std::vector<float> out;
     if (ov_pcm_seek(&ogg->file, from) != 0) return out;
-    while ((int)out.size() < count) {
-        float** channels;
+    while ((int64_t)out.size() < count * channels) {
+        float** decoded;
         int section;
-        long got = ov_read_float(&ogg->file, &channels, count - (int)out.size(), &section);
+        int wanted = (int)std::min<int64_t>(count - (int64_t)out.size() / channels, 1 << 16);
+        long got = ov_read_float(&ogg->file, &decoded, wanted, &section);
         if (got <= 0) break;
-        out.insert(out.end(), channels[0], channels[0] + got);
+        for (long i = 0; i < got; i++)
+            for (int c = 0; c < channels; c++) out.push_back(decoded[c][i]);
     }
     return out;
 }
@@ -264,3 +269,36 @@ TEST(SoundFiles, LoopsJoinTheirEndToTheirLoopPoint) {
 }
 
 } // namespace
+
+// In a stage the music plays at 80; each effect the player must hear, at the volume the game
+// gives it, must sound well over the music's integrated loudness or it drowns in the bed. The
+// shot, heard all through a stage, needs less.
+TEST(SoundFiles, MustHearEffectsSoundOverTheStageMusic) {
+    const double musicVolumeDb = VolumeDecibels(80);
+    double loudestMusic = -180.0;
+    for (const char* name : {"1_0_1", "3_0_1", "6_1_1"}) {
+        Ogg ogg;
+        ASSERT_TRUE(OpenOgg(std::string("dat/music/") + name + ".ogg", &ogg)) << name;
+        std::vector<float> stereo = DecodeFrames(&ogg, 0, ogg.frames, 2);
+        CloseOgg(&ogg);
+        double loudness = IntegratedLoudness(stereo.data(), stereo.size() / 2) + musicVolumeDb;
+        loudestMusic = std::max(loudestMusic, loudness);
+    }
+    const struct {
+        const char* name;
+        int volume; // as in the game's sound table
+        double overMusicLu;
+    } heard[] = {
+        {"cshot", 38, 2},   {"graze", 38, 4},        {"item_get", 38, 4}, {"1up", 255, 4},
+        {"hit", 38, 4},     {"char_death", 38, 4},   {"bom", 38, 4},      {"boss_shot", 255, 4},
+        {"endtime", 38, 4}, {"enemy_death_", 38, 4},
+    };
+    for (const auto& effect : heard) {
+        Wav wav = ReadWav(std::string("dat/se/") + effect.name + ".wav");
+        ASSERT_TRUE(wav.problem.empty()) << effect.name << ": " << wav.problem;
+        double loudness = SoundingLoudness(wav.samples.data(), wav.samples.size()) +
+                          VolumeDecibels(effect.volume);
+        EXPECT_GE(loudness, loudestMusic + effect.overMusicLu)
+            << effect.name << " sounds at " << loudness << " LUFS over music at " << loudestMusic;
+    }
+}

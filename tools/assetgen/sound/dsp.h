@@ -39,9 +39,6 @@ double DecibelsToGain(double decibels);
 double GainToDecibels(double gain);
 
 float PeakOf(const float* samples, size_t count);
-// Integrated loudness of interleaved stereo in LUFS, as ITU-R BS.1770 measures it: K-weighted,
-// in 400 ms blocks a quarter apart, gated at -70 LUFS and 10 LU under the ungated mean.
-double IntegratedLoudness(const float* stereo, size_t frames);
 void ScaleSamples(float* samples, size_t count, float gain);
 // Removes DC and sub-audio rumble that would waste headroom.
 void HighpassSamples(float* samples, size_t count, float hertz);

@@ -344,22 +344,28 @@ static const SoundLayer TempleBell[] = {
 
 template <int count>
 static constexpr SoundEffect MakeSoundEffect(const char* name, int volume, float peak, float topHz,
-                                             const SoundLayer (&layers)[count]) {
-    return {name, volume, peak, topHz, layers, count};
+                                             const SoundLayer (&layers)[count],
+                                             float loudness = 0) {
+    return {name, volume, peak, loudness, topHz, layers, count};
 }
 
+// Where the effects the player must hear sit while they sound, over the music's -18 LUFS. The
+// shot plays all through a stage, so it sits just over the music and leaves room for the rest.
+static const float MUST_HEAR_LUFS = -13.0f;
+static const float SHOT_LUFS = -15.5f;
+
 const SoundEffect SoundEffects[] = {
-    MakeSoundEffect("cshot", 38, -11, 4500, PlayerShot),
-    MakeSoundEffect("graze", 38, -11, 6500, GrazeTick),
-    MakeSoundEffect("hit", 38, -12, 4000, HitTick),
+    MakeSoundEffect("cshot", 38, -9.3, 4500, PlayerShot, SHOT_LUFS),
+    MakeSoundEffect("graze", 38, -9.3, 6500, GrazeTick, MUST_HEAR_LUFS),
+    MakeSoundEffect("hit", 38, -9.3, 4000, HitTick, MUST_HEAR_LUFS),
     MakeSoundEffect("final_hit", 38, -10, 9000, FinalHit),
     MakeSoundEffect("enemy_shot", 38, -14, 6000, EnemyShot),
-    MakeSoundEffect("enemy_death_", 38, -10, 8000, EnemyDeath),
-    MakeSoundEffect("item_get", 38, -9.3, 0, ItemGet),
+    MakeSoundEffect("enemy_death_", 38, -9.3, 8000, EnemyDeath, MUST_HEAR_LUFS),
+    MakeSoundEffect("item_get", 38, -9.3, 0, ItemGet, MUST_HEAR_LUFS),
     MakeSoundEffect("item_superget", 25, -11.1, 0, ItemSuperGet),
-    MakeSoundEffect("1up", 255, -5, 10000, ExtraLife),
-    MakeSoundEffect("char_death", 38, -9.3, 0, PlayerDeath),
-    MakeSoundEffect("bom", 38, -9.3, 9000, BombCast),
+    MakeSoundEffect("1up", 255, -5, 10000, ExtraLife, MUST_HEAR_LUFS),
+    MakeSoundEffect("char_death", 38, -9.3, 0, PlayerDeath, MUST_HEAR_LUFS),
+    MakeSoundEffect("bom", 38, -9.3, 9000, BombCast, MUST_HEAR_LUFS),
     MakeSoundEffect("bom0", 80, -6.1, 0, BombSwell),
     MakeSoundEffect("bom1", 80, -7, 9000, BombImpact),
     MakeSoundEffect("boss_change", 25, -11.1, 0, SpellDeclared),
@@ -368,14 +374,14 @@ const SoundEffect SoundEffects[] = {
     MakeSoundEffect("boo", 75, -11, 0, Refusal),
     MakeSoundEffect("title0", 75, -6, 0, TitleChimes),
     MakeSoundEffect("bullet_change2", 38, -14, 0, BulletChange),
-    MakeSoundEffect("endtime", 38, -9.3, 8000, TimerTick),
+    MakeSoundEffect("endtime", 38, -9.3, 8000, TimerTick, MUST_HEAR_LUFS),
     MakeSoundEffect("siren", 38, -12, 0, Siren),
     MakeSoundEffect("hanabi0", 38, -14, 8000, FireworkLaunch),
     MakeSoundEffect("hanabi1", 255, -6, 0, FireworkBurst),
     MakeSoundEffect("niji0", 80, -8, 10000, Rainbow),
     MakeSoundEffect("change", 255, -8, 0, Transform),
     MakeSoundEffect("freeze", 120, -10, 0, Freeze),
-    MakeSoundEffect("boss_shot", 255, -6, 0, Charge),
+    MakeSoundEffect("boss_shot", 255, -6, 0, Charge, MUST_HEAR_LUFS),
     MakeSoundEffect("font", 255, -18, 6000, ArtPoint),
     MakeSoundEffect("lazer", 80, -14, 9000, Laser),
     MakeSoundEffect("put", 255, -10, 8000, Knock),

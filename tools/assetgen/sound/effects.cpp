@@ -7,10 +7,13 @@
 #include "platform/loudness.h"
 #include "sound_files.h"
 
+#include <cmath>
 #include <cstdio>
 
 static const float FILE_PEAK_CEILING_DB = -1.0f;
 static const float TAIL_SECONDS = 0.02f;
+static const float MAX_DRIVE_DB = 24.0f;
+static const float DRIVE_STEP_DB = 1.0f;
 
 // The peak a file needs so that, played at its volume, it peaks where the plan says.
 static float FilePeakDb(const SoundEffect* effect) {
@@ -18,12 +21,16 @@ static float FilePeakDb(const SoundEffect* effect) {
     return (float)(peak < FILE_PEAK_CEILING_DB ? peak : FILE_PEAK_CEILING_DB);
 }
 
-static void RenderEffect(const SoundEffect* effect, uint32_t seed, std::vector<float>* samples) {
-    NoiseSource noise;
-    SeedNoise(&noise, seed);
-    samples->clear();
-    for (int i = 0; i < effect->layerCount; i++) AddSoundLayer(samples, &effect->layers[i], &noise);
-    samples->resize(samples->size() + (size_t)(TAIL_SECONDS * SOUND_RATE));
+// Soft saturation with the peak driven driveDb into it: the louder parts are held down, so
+// the effect's body comes up towards its peak.
+static void Saturate(float* samples, size_t count, float driveDb) {
+    float peak = PeakOf(samples, count);
+    if (peak <= 0.0f) return;
+    float gain = (float)DecibelsToGain(driveDb) / peak;
+    for (size_t i = 0; i < count; i++) samples[i] = tanhf(gain * samples[i]);
+}
+
+static void Finish(const SoundEffect* effect, std::vector<float>* samples) {
     HighpassSamples(samples->data(), samples->size(), 25.0f);
     if (effect->topHz > 0.0f) { // twice, for a steep slope
         LowpassSamples(samples->data(), samples->size(), effect->topHz);
@@ -33,6 +40,40 @@ static void RenderEffect(const SoundEffect* effect, uint32_t seed, std::vector<f
     if (peak > 0.0f)
         ScaleSamples(samples->data(), samples->size(),
                      (float)DecibelsToGain(FilePeakDb(effect)) / peak);
+}
+
+static double PlayedLoudness(const SoundEffect* effect, const std::vector<float>& samples) {
+    return SoundingLoudness(samples.data(), samples.size()) + VolumeDecibels(effect->baseVolume);
+}
+
+// An effect with a loudness to reach is driven harder into saturation until it gets there
+// under its peak, then turned down to exactly that loudness.
+static void MasterToLoudness(const SoundEffect* effect, const std::vector<float>& dry,
+                             std::vector<float>* samples) {
+    for (float drive = 0.0f; drive <= MAX_DRIVE_DB; drive += DRIVE_STEP_DB) {
+        *samples = dry;
+        Saturate(samples->data(), samples->size(), drive);
+        Finish(effect, samples);
+        double over = PlayedLoudness(effect, *samples) - effect->playedLoudness;
+        if (over >= 0.0) {
+            ScaleSamples(samples->data(), samples->size(), (float)DecibelsToGain(-over));
+            return;
+        }
+    }
+}
+
+static void RenderEffect(const SoundEffect* effect, uint32_t seed, std::vector<float>* samples) {
+    NoiseSource noise;
+    SeedNoise(&noise, seed);
+    std::vector<float> dry;
+    for (int i = 0; i < effect->layerCount; i++) AddSoundLayer(&dry, &effect->layers[i], &noise);
+    dry.resize(dry.size() + (size_t)(TAIL_SECONDS * SOUND_RATE));
+    if (effect->playedLoudness != 0.0f) {
+        MasterToLoudness(effect, dry, samples);
+        return;
+    }
+    *samples = dry;
+    Finish(effect, samples);
 }
 
 int GenerateEffects(const char* outFolder, int* written) {
