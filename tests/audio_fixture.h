@@ -99,6 +99,22 @@ inline std::vector<float> Mix(int frames) {
     return out;
 }
 
+// A constant half-scale source: what a volume does to it shows in any one mixed frame.
+inline int HalfScale(int64_t, int) {
+    return 16384;
+}
+
+// The level a loaded constant sound plays at, at the given volume; it is stopped again and its
+// fade has run out when this returns.
+inline float PlayedLevel(int sound, int volume) {
+    SetSoundVolume(sound, volume);
+    PlaySound(sound, PLAY_ONCE, 1);
+    float level = Mix(1)[0];
+    StopSound(sound);
+    Mix(FADE_FRAMES);
+    return level;
+}
+
 class AudioTest : public InTempFolder {
   protected:
     void SetUp() override {

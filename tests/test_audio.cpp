@@ -19,9 +19,6 @@ int Ramp(int64_t frame, int channel) {
     int value = (int)(frame % 30000);
     return channel == 0 ? value : -value;
 }
-int Level(int64_t, int) {
-    return 16384;
-}
 
 int64_t MillisToFrames(int64_t milliseconds, int rate) {
     return milliseconds * rate / 1000;
@@ -371,16 +368,9 @@ TEST_F(AudioTest, MixerTakesTheSoundsLengthAtAnyRate) {
 
 TEST_F(AudioTest, VolumeIsSilentAtZeroFullFromTheTopAndRisesBetween) {
     int sound =
-        LoadWith(STORE_DECODED, WriteFixtureFile("l.wav", WavBytes(48000, 1, 16, 4800, Level)));
+        LoadWith(STORE_DECODED, WriteFixtureFile("l.wav", WavBytes(48000, 1, 16, 4800, HalfScale)));
     ASSERT_NE(sound, 0);
-    auto loudness = [sound](int volume) {
-        SetSoundVolume(sound, volume);
-        PlaySound(sound, PLAY_ONCE, 1);
-        float out = Mix(1)[0];
-        StopSound(sound);
-        Mix(FADE_FRAMES);
-        return out;
-    };
+    auto loudness = [sound](int volume) { return PlayedLevel(sound, volume); };
     const float full = 16384 / 32768.0f;
     EXPECT_EQ(loudness(0), 0.0f);
     EXPECT_EQ(loudness(-20), 0.0f);
@@ -493,7 +483,7 @@ TEST_F(AudioTest, StreamedFileCutShortWhilePlayingEndsWithItsData) {
 }
 
 TEST_F(AudioTest, VoiceChannelPlaysOneFileAtATime) {
-    std::string shortWav = WriteFixtureFile("voice.wav", WavBytes(48000, 1, 16, 14400, Level));
+    std::string shortWav = WriteFixtureFile("voice.wav", WavBytes(48000, 1, 16, 14400, HalfScale));
     std::string longOgg = WriteFixtureFile("voice.ogg", OggBytes(44100, 1, 22050, Tone));
     ASSERT_EQ(PlayVoiceFile(shortWav.c_str()), 0);
     EXPECT_TRUE(VoicePlaying());

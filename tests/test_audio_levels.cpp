@@ -4,9 +4,6 @@
 
 namespace {
 
-int Level(int64_t, int) {
-    return 16384;
-}
 // Half scale at 50 Hz: a cut anywhere but a zero crossing would be a step.
 int Slow(int64_t frame, int) {
     return (int)(16384 * std::sin(frame * 2 * M_PI * 50 / 48000));
@@ -24,13 +21,10 @@ class MixerLevels : public AudioTest {
   protected:
     // The level a constant half-scale sound plays at, at the given volume.
     float LevelAt(int volume) {
-        int sound = LoadWith(STORE_DECODED,
-                             WriteFixtureFile("level.wav", WavBytes(48000, 1, 16, 4800, Level)));
-        SetSoundVolume(sound, volume);
-        PlaySound(sound, PLAY_ONCE, 1);
-        float level = Mix(1)[0];
+        int sound = LoadWith(
+            STORE_DECODED, WriteFixtureFile("level.wav", WavBytes(48000, 1, 16, 4800, HalfScale)));
+        float level = PlayedLevel(sound, volume);
         FreeSound(sound);
-        Mix(FADE_FRAMES);
         return level;
     }
 };
@@ -153,7 +147,7 @@ TEST_F(MixerLevels, StoppedOrCutVoicesFadeInsteadOfClicking) {
 }
 
 TEST_F(MixerLevels, ReplacedVoiceFileFadesOut) {
-    std::string first = WriteFixtureFile("first.wav", WavBytes(48000, 1, 16, 48000, Level));
+    std::string first = WriteFixtureFile("first.wav", WavBytes(48000, 1, 16, 48000, HalfScale));
     std::string absent = first + ".absent";
     ASSERT_EQ(PlayVoiceFile(first.c_str()), 0);
     Mix(kMixChunk);
