@@ -23,7 +23,6 @@ int32_t BombsUsed;
 
 enum { DYING_FRAMES = 30, RESPAWN_FRAMES = 60, LOST_LIFE_POWER = 380, LOST_LIFE_ITEMS = 5 };
 
-static const double NormalSpeed = 3.9, SlowSpeed = 1.3;
 static const double RespawnX = 230, RespawnY = 490, RespawnRise = 2, RespawnSteerBelow = 460;
 
 double PlayerHitRadius() {
@@ -65,7 +64,7 @@ void MovePlayer(int state) {
         Player.spriteFrame += 4;
     double diagonal = (left || right) && (up || down) ? sqrt(2.0) : 1.0;
     double divisor = SlowMode == 0 ? 1 : SlowMode == 2 ? 3 : 6;
-    double step = (ButtonHeld(Slow) ? SlowSpeed : NormalSpeed) / divisor / diagonal;
+    double step = (ButtonHeld(Slow) ? PLAYER_SLOW_SPEED : PLAYER_NORMAL_SPEED) / divisor / diagonal;
     if (left) TryStep(-step, 0);
     if (right) TryStep(step, 0);
     if (down) TryStep(0, step);

@@ -10,6 +10,8 @@ enum { POWER_MAX = 500, POWER_PER_LEVEL = 100, INVINCIBLE_FRAMES = 240 };
 // Bounds of the character's centre inside the play field.
 constexpr double PLAYER_MIN_X = 42, PLAYER_MAX_X = 406, PLAYER_MIN_Y = 21, PLAYER_MAX_Y = 459;
 constexpr double PLAYER_START_X = 224, PLAYER_START_Y = 400;
+// Pixels a frame along one axis; a diagonal divides by the square root of two.
+constexpr double PLAYER_NORMAL_SPEED = 3.9, PLAYER_SLOW_SPEED = 1.3;
 
 struct PlayerRecord {
     double x, y;

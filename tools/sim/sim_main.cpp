@@ -1,6 +1,10 @@
 // tessivane-sim: the real game loop offscreen, for tests, benchmarks and bug reports.
+#include "autoplay.h"
+#include "combat/result.h"
 #include "core/run.h"
 #include "core/seed.h"
+#include "frame_times.h"
+#include "phase_report.h"
 #include "platform/platform.h"
 #include "player/player.h"
 #include "shell/mainloop.h"
@@ -12,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ftw.h>
 #include <unistd.h>
 
 enum { MAX_SHOTS = 256, MAX_PATH = 512 };
@@ -20,6 +25,8 @@ struct Shot {
     int frame;
     char path[MAX_PATH];
 };
+
+static char ReportPath[MAX_PATH], RecordPath[MAX_PATH], ScratchFolder[MAX_PATH];
 
 struct SimOptions {
     int frames;
@@ -30,22 +37,32 @@ struct SimOptions {
     Shot shots[MAX_SHOTS];
     int shotCount;
     int printState, bench;
+    int autoplay, style, bombs, continues, drawing;
+    const char* reportPath;
+    const char* recordPath;
 };
 
-static SimOptions Options = {0, -1, 1, nullptr, 0, 0, {}, 0, 0, 0};
+static SimOptions Options = {0, -1, 1, nullptr, 0,      0, {}, 0, 0, 0, 0, AUTOPLAY_DODGE,
+                             1, 1,  1, nullptr, nullptr};
 static KeyScript Script;
+static AutoplayState Autoplayer;
+static RunReport Report;
+static KeyRecording Recording;
 static int StageStartPass = -1; // the pass in which --stage started the stage
+static int StageCleared;        // the stage's result was reached
 static int FailedShots;
+static FrameTimes BenchTimes;
+static int64_t FrameStartMicros;
 
-// Bench: per checkpoint interval and for the whole frame, the sum and maximum in microseconds.
-static int64_t PartTotal[PROFILER_CHECKPOINTS], PartMax[PROFILER_CHECKPOINTS];
-static int64_t FrameTotal, FrameMax, FrameStartMicros;
-static int PartSeen[PROFILER_CHECKPOINTS], BenchFrames;
+static const char* const StyleNames[] = {"dodge", "still", "random"};
 
 static void Usage(FILE* out) {
     fprintf(out,
             "usage: tessivane-sim --frames N [--stage S --difficulty D] [--keys FILE] [--seed N]\n"
             "                     [--shot FRAME:FILE.png]... [--state] [--bench]\n"
+            "                     [--autoplay [--baseline still|random] [--no-bombs]\n"
+            "                     [--no-continue]] [--no-drawing] [--report FILE.json]\n"
+            "                     [--record FILE]\n"
             "       tessivane-sim --records\n"
             "  --frames N         run N passes of the game loop (counted from the stage start\n"
             "                     when --stage is given)\n"
@@ -55,7 +72,16 @@ static void Usage(FILE* out) {
             "  --seed N           seed of the run (default %u)\n"
             "  --shot F:FILE.png  write the screen after frame F\n"
             "  --state            print the final state as one JSON line\n"
-            "  --bench            print the mean and maximum milliseconds of each frame part\n"
+            "  --bench            print each frame part's mean, 99th and 99.9th percentile and\n"
+            "                     maximum milliseconds, and the worst frames\n"
+            "  --autoplay         the dodging autoplayer plays (needs --stage); the run ends when\n"
+            "                     the stage does\n"
+            "  --baseline STYLE   with --autoplay: 'still' stands, 'random' walks at random\n"
+            "  --no-bombs         with --autoplay: never bomb\n"
+            "  --no-continue      with --autoplay: end the run at the first game over\n"
+            "  --no-drawing       switch drawing off for speed (no --shot)\n"
+            "  --report FILE      write the per-phase report as JSON and print it as a table\n"
+            "  --record FILE      write the keys played as a --keys script\n"
             "  --records          list the records table (name, bytes, role, stage start) and\n"
             "                     run nothing\n",
             (unsigned)OFFSCREEN_DEFAULT_SEED);
@@ -70,6 +96,17 @@ static int ParseInt(const char* text, long low, long high, long* value) {
     char* end = nullptr;
     *value = strtol(text, &end, 10);
     return end != text && *end == '\0' && *value >= low && *value <= high ? 0 : -1;
+}
+
+// The simulator runs from a folder of its own, so relative paths are fixed while parsing.
+static int AbsolutePath(const char* path, char* out) {
+    char here[MAX_PATH / 2];
+    int relative = path[0] != '/';
+    if (relative && !getcwd(here, sizeof here)) return -1;
+    return snprintf(out, MAX_PATH, "%s%s%s", relative ? here : "", relative ? "/" : "", path) <
+                   MAX_PATH
+               ? 0
+               : -1;
 }
 
 static int ParseOptions(int argc, char** argv) {
@@ -87,6 +124,14 @@ static int ParseOptions(int argc, char** argv) {
             Options.printState = 1;
         } else if (strcmp(flag, "--bench") == 0) {
             Options.bench = 1;
+        } else if (strcmp(flag, "--autoplay") == 0) {
+            Options.autoplay = 1;
+        } else if (strcmp(flag, "--no-bombs") == 0) {
+            Options.bombs = 0;
+        } else if (strcmp(flag, "--no-continue") == 0) {
+            Options.continues = 0;
+        } else if (strcmp(flag, "--no-drawing") == 0) {
+            Options.drawing = 0;
         } else if (!hasValue) {
             return Fail("missing value or unknown flag:", flag);
         } else if (strcmp(flag, "--frames") == 0) {
@@ -104,6 +149,20 @@ static int ParseOptions(int argc, char** argv) {
             Options.seed = (uint32_t)value;
         } else if (strcmp(flag, "--keys") == 0) {
             Options.keysPath = argv[++i];
+        } else if (strcmp(flag, "--report") == 0) {
+            if (AbsolutePath(argv[++i], ReportPath)) return Fail("--report path too long", "");
+            Options.reportPath = ReportPath;
+        } else if (strcmp(flag, "--record") == 0) {
+            if (AbsolutePath(argv[++i], RecordPath)) return Fail("--record path too long", "");
+            Options.recordPath = RecordPath;
+        } else if (strcmp(flag, "--baseline") == 0) {
+            const char* style = argv[++i];
+            if (strcmp(style, "still") == 0)
+                Options.style = AUTOPLAY_STILL;
+            else if (strcmp(style, "random") == 0)
+                Options.style = AUTOPLAY_RANDOM;
+            else
+                return Fail("bad --baseline (still or random):", style);
         } else if (strcmp(flag, "--shot") == 0) {
             const char* spec = argv[++i];
             const char* colon = strchr(spec, ':');
@@ -116,18 +175,16 @@ static int ParseOptions(int argc, char** argv) {
             if (ParseInt(frame, 0, 100000000, &value)) return Fail("bad --shot frame:", spec);
             Shot* shot = &Options.shots[Options.shotCount++];
             shot->frame = (int)value;
-            // The simulator runs from its own folder, so relative paths are fixed now.
-            char here[MAX_PATH / 2];
-            int relative = colon[1] != '/';
-            if (relative && !getcwd(here, sizeof here)) return Fail("cannot read the folder", "");
-            if (snprintf(shot->path, MAX_PATH, "%s%s%s", relative ? here : "", relative ? "/" : "",
-                         colon + 1) >= MAX_PATH)
-                return Fail("--shot path too long:", spec);
+            if (AbsolutePath(colon + 1, shot->path)) return Fail("--shot path too long:", spec);
         } else {
             return Fail("unknown flag:", flag);
         }
     }
     if (Options.frames <= 0) return Fail("--frames N is required", nullptr);
+    if (Options.autoplay && Options.stage < 0) return Fail("--autoplay needs --stage", nullptr);
+    if (Options.autoplay && Options.keysPath) return Fail("--autoplay and --keys", "exclude");
+    if (Options.reportPath && Options.stage < 0) return Fail("--report needs --stage", nullptr);
+    if (!Options.drawing && Options.shotCount) return Fail("--no-drawing and --shot", "exclude");
     return 0;
 }
 
@@ -150,22 +207,12 @@ static void BeforeFrame(int pass) {
     }
     uint8_t keys[256];
     uint32_t pad = 0;
-    KeysOfFrame(&Script, ScriptFrameOf(pass), keys, &pad);
+    int frame = ScriptFrameOf(pass);
+    KeysOfFrame(&Script, frame, keys, &pad);
+    if (Options.autoplay && frame >= 0) ChooseAutoplayKeys(&Autoplayer, keys);
+    if (Options.recordPath && frame >= 0) RecordKeys(&Recording, frame, keys);
     SetScriptedInput(keys, pad);
     FrameStartMicros = RealClockMicros();
-}
-
-static void RecordBench() {
-    int64_t spent = RealClockMicros() - FrameStartMicros;
-    FrameTotal += spent;
-    if (spent > FrameMax) FrameMax = spent;
-    for (int i = 0; i + 1 < ProfilerIndex && i + 1 < PROFILER_CHECKPOINTS; i++) {
-        int64_t part = ProfilerRealMicros[i + 1] - ProfilerRealMicros[i];
-        PartTotal[i] += part;
-        PartSeen[i]++;
-        if (part > PartMax[i]) PartMax[i] = part;
-    }
-    BenchFrames++;
 }
 
 static void AfterPresent(int pass) {
@@ -177,18 +224,65 @@ static void AfterPresent(int pass) {
             FailedShots++;
         }
     }
-    if (Options.bench) RecordBench();
+    int64_t spent = RealClockMicros() - FrameStartMicros;
+    if (Options.bench) AddFrameTime(&BenchTimes, frame, spent);
+    if (frame < 0 || !Options.reportPath) return;
+    if (ResultTimer > 0) StageCleared = 1;
+    if (GameMode == Play) {
+        ObserveFrame(&Report, frame);
+        AddFrameTime(&Report.times, frame, spent);
+    }
 }
 
-static void PrintBench() {
-    printf("part              mean ms   max ms\n");
-    printf("whole frame     %9.3f %8.3f\n", FrameTotal / 1000.0 / (BenchFrames ? BenchFrames : 1),
-           FrameMax / 1000.0);
-    for (int i = 0; i < PROFILER_CHECKPOINTS; i++) {
-        if (!PartSeen[i]) continue;
-        printf("checkpoint %2d-%-2d %8.3f %8.3f\n", i, i + 1, PartTotal[i] / 1000.0 / PartSeen[i],
-               PartMax[i] / 1000.0);
+// An autoplayed run ends with its stage: at its result, when it is lost, or at the first game
+// over when continues are off.
+static int AutoplayOver(int frame) {
+    if (!Options.autoplay || frame < 1) return 0;
+    if (ResultTimer > 0) StageCleared = 1;
+    if (StageCleared || (!Options.continues && ContinueTimer > 0)) return 1;
+    return (GameMode != Play && GameMode != StageStart) || CurrentStage != Options.stage ||
+           (GameMode == StageStart && frame > 1);
+}
+
+static int FinishOutputs() {
+    int failed = 0;
+    if (Options.reportPath) {
+        FinishReport(&Report, StageCleared);
+        PrintReport(stdout, &Report);
+        if (WriteReportJson(&Report, Options.reportPath) != 0) {
+            fprintf(stderr, "tessivane-sim: cannot write %s\n", Options.reportPath);
+            failed = 1;
+        }
     }
+    if (Options.recordPath && FinishKeyRecording(&Recording) != 0) {
+        fprintf(stderr, "tessivane-sim: cannot write %s\n", Options.recordPath);
+        failed = 1;
+    }
+    if (Options.bench) PrintFrameTimes(stdout, &BenchTimes, 10);
+    return failed;
+}
+
+// Every run starts from no save, settings or key configuration, so the same flags give the same
+// run: the game runs in a scratch folder that links to the program's data and is removed after.
+static int EnterScratchFolder() {
+    char data[MAX_PATH], link[MAX_PATH + 8];
+    if (!getcwd(data, sizeof data - 8)) return -1;
+    strcat(data, "/dat");
+    const char* tmp = getenv("TMPDIR");
+    if (snprintf(ScratchFolder, MAX_PATH, "%s/tessivane-sim-XXXXXX", tmp && *tmp ? tmp : "/tmp") >=
+            MAX_PATH ||
+        !mkdtemp(ScratchFolder))
+        return -1;
+    snprintf(link, sizeof link, "%s/dat", ScratchFolder);
+    return symlink(data, link) == 0 && chdir(ScratchFolder) == 0 ? 0 : -1;
+}
+
+static int RemoveEntry(const char* path, const struct stat*, int, struct FTW*) {
+    return remove(path);
+}
+
+static void LeaveScratchFolder() {
+    if (ScratchFolder[0]) nftw(ScratchFolder, RemoveEntry, 16, FTW_DEPTH | FTW_PHYS);
 }
 
 int main(int argc, char** argv) {
@@ -200,19 +294,33 @@ int main(int argc, char** argv) {
     char error[1024];
     if (Options.keysPath && ReadKeyScript(Options.keysPath, &Script, error, sizeof error) != 0)
         return Fail(error, nullptr);
+    if (Options.recordPath && StartKeyRecording(&Recording, Options.recordPath) != 0)
+        return Fail("cannot write", Options.recordPath);
     ChangeToProgramFolder();
+    if (EnterScratchFolder() != 0) {
+        LeaveScratchFolder();
+        return Fail("cannot make a scratch folder", nullptr);
+    }
     if (Options.seeded) OffscreenSeed = Options.seed;
+    StartAutoplay(&Autoplayer, Options.style, Options.bombs, Options.seeded ? Options.seed : 1);
+    const char* player = Options.autoplay ? StyleNames[Options.style] : "keys";
+    StartReport(&Report, Options.stage, Options.difficulty, player);
     BeforeFrameHook = BeforeFrame;
     AfterPresentHook = AfterPresent;
-    ProfilerTiming = Options.bench;
-    if (StartUp(1) != 0) return Fail("the platform could not start", nullptr);
+    ProfilerTiming = Options.bench || Options.reportPath;
+    if (StartUp(1) != 0) {
+        LeaveScratchFolder();
+        return Fail("the platform could not start", nullptr);
+    }
+    if (!Options.drawing) SetDrawingEnabled(0);
     while (1) {
         int ended = RunFrame();
         int frame = ScriptFrameOf(LoopPass);
-        if (ended || frame >= Options.frames) break;
+        if (ended || frame >= Options.frames || AutoplayOver(frame)) break;
     }
     if (Options.printState) PrintState(stdout, ScriptFrameOf(LoopPass));
-    if (Options.bench) PrintBench();
+    int failedOutputs = FinishOutputs();
     ShutDown();
-    return FailedShots ? 1 : 0;
+    LeaveScratchFolder();
+    return FailedShots || failedOutputs ? 1 : 0;
 }

@@ -18,8 +18,7 @@ static int CountLiveEnemies() {
     return count;
 }
 
-// Every bullet the movers still move: the shot groups', then the boss pool's.
-static int CountLiveBullets() {
+int CountLiveBullets() {
     int count = 0;
     for (const ShotGroup& group : ShotGroups)
         for (const Bullet& b : group.bullets) count += b.active > 0;

@@ -6,3 +6,5 @@
 void PrintState(FILE* out, int frame);
 // One line per record of the records table: name, bytes, role and what stage start does.
 void PrintRecords(FILE* out);
+// Every bullet the movers still move: the shot groups', then the boss pool's.
+int CountLiveBullets();
