@@ -125,7 +125,8 @@ static const Item* NearItem() {
 static double AimScore(const double (*path)[2], double targetX, const Item* item) {
     double x = path[AIM_FRAMES][0], y = path[AIM_FRAMES][1];
     double score = -fabs(x - targetX) - 0.5 * fabs(y - HOME_Y);
-    if (item) score -= 0.7 * hypot(item->x - x, item->y - y);
+    // An item outweighs the target while it is near: it falls away if left.
+    if (item) score -= 1.5 * hypot(item->x - x, item->y - y);
     return score;
 }
 

@@ -38,12 +38,35 @@ static void CloseRow(RunReport* report, int row) {
     r->timedOut = r->lastTimer <= 1;
 }
 
+static void CountMiss(RunReport* report, int slot) {
+    PhaseRow* row = &report->rows[report->pendingRow[slot]];
+    row->closest = fmin(row->closest, report->pendingMiss[slot]);
+    report->pendingMiss[slot] = INFINITY;
+}
+
+// This frame's nearest miss waits its turn; the one it replaces has seen no hit since and counts.
+// A hit throws away the misses still waiting.
+static void SettleMisses(RunReport* report, int frame) {
+    if (Player.state == PlayerHit && Player.stateTimer == 0)
+        for (double& miss : report->pendingMiss) miss = INFINITY;
+    int slot = frame % MISS_SETTLE_FRAMES;
+    CountMiss(report, slot);
+    double closest = INFINITY;
+    if (Player.state == PlayerNormal && Player.invincible == 0) closest = ClosestBulletClearance();
+    report->pendingMiss[slot] = closest >= 0 ? closest : INFINITY;
+    report->pendingRow[slot] = report->current;
+}
+
 void ObserveFrame(RunReport* report, int frame) {
     if (report->current < 0) {
         report->lastLives = Player.lives;
         report->lastBombs = BombsUsed;
         report->lastGraze = Player.graze;
-        report->lastContinue = 0;
+        report->lastContinueTimer = ContinueTimer;
+        for (int i = 0; i < MISS_SETTLE_FRAMES; i++) {
+            report->pendingMiss[i] = INFINITY;
+            report->pendingRow[i] = STAGE_ROW;
+        }
     }
     int row = RowOfFrame();
     if (report->current > STAGE_ROW && row != report->current) CloseRow(report, report->current);
@@ -56,25 +79,26 @@ void ObserveFrame(RunReport* report, int frame) {
         r->deaths += report->lastLives - Player.lives;
         if (report->firstDeathFrame < 0) report->firstDeathFrame = frame;
     }
-    if (Player.lives > report->lastLives) report->continues++;
+    // Lives also rise with extends: a continue is the question answered with play going on.
+    if (report->lastContinueTimer > 0 && ContinueTimer == 0) report->continues++;
     if (BombsUsed > report->lastBombs) r->bombs += BombsUsed - report->lastBombs;
     if (Player.graze > report->lastGraze) r->grazes += Player.graze - report->lastGraze;
     if (ContinueTimer > 0 && report->gameOverFrame < 0) report->gameOverFrame = frame;
     report->lastLives = Player.lives;
     report->lastBombs = BombsUsed;
     report->lastGraze = Player.graze;
+    report->lastContinueTimer = ContinueTimer;
     int bullets = CountLiveBullets();
     if (bullets > r->peakBullets) r->peakBullets = bullets;
     r->bulletSum += bullets;
-    if (Player.state == PlayerNormal && Player.invincible == 0) {
-        double closest = ClosestBulletClearance();
-        if (closest >= 0 && closest < r->closest) r->closest = closest;
-    }
+    SettleMisses(report, frame);
     report->frames++;
     report->score = Player.score;
 }
 
 void FinishReport(RunReport* report, int cleared) {
+    for (int slot = 0; slot < MISS_SETTLE_FRAMES; slot++)
+        if (report->current >= 0) CountMiss(report, slot);
     // The last phase only ended if the stage was left through its end.
     if (cleared && report->current > STAGE_ROW) CloseRow(report, report->current);
     report->cleared = cleared;

@@ -8,6 +8,9 @@
 #include <cstdio>
 
 enum { STAGE_ROW = 0, REPORT_ROWS = 1 + BOSS_PHASES };
+// A frame's nearest miss counts once this many frames have passed without a hit: a bullet that
+// is about to hit comes close first.
+enum { MISS_SETTLE_FRAMES = 10 };
 
 struct PhaseRow {
     int frames, firstFrame;
@@ -28,7 +31,10 @@ struct RunReport {
     int firstDeathFrame; // -1 if none
     int gameOverFrame;   // the first game over, -1 if none
     int cleared;         // the stage was left through its end
-    int lastLives, lastBombs, lastGraze, lastContinue;
+    int lastLives, lastBombs, lastGraze, lastContinueTimer;
+    // The nearest misses of the last frames, waiting to see whether a hit follows.
+    double pendingMiss[MISS_SETTLE_FRAMES];
+    int pendingRow[MISS_SETTLE_FRAMES];
     FrameTimes times;
 };
 

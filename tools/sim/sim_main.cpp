@@ -26,7 +26,7 @@ struct Shot {
     char path[MAX_PATH];
 };
 
-static char ReportPath[MAX_PATH], RecordPath[MAX_PATH], ScratchFolder[MAX_PATH];
+static char ReportPath[MAX_PATH], RecordPath[MAX_PATH], DataPath[MAX_PATH], ScratchFolder[MAX_PATH];
 
 struct SimOptions {
     int frames;
@@ -62,7 +62,7 @@ static void Usage(FILE* out) {
             "                     [--shot FRAME:FILE.png]... [--state] [--bench]\n"
             "                     [--autoplay [--baseline still|random] [--no-bombs]\n"
             "                     [--no-continue]] [--no-drawing] [--report FILE.json]\n"
-            "                     [--record FILE]\n"
+            "                     [--record FILE] [--data FOLDER]\n"
             "       tessivane-sim --records\n"
             "  --frames N         run N passes of the game loop (counted from the stage start\n"
             "                     when --stage is given)\n"
@@ -82,6 +82,7 @@ static void Usage(FILE* out) {
             "  --no-drawing       switch drawing off for speed (no --shot)\n"
             "  --report FILE      write the per-phase report as JSON and print it as a table\n"
             "  --record FILE      write the keys played as a --keys script\n"
+            "  --data FOLDER      the game's data folder (default: dat beside the program)\n"
             "  --records          list the records table (name, bytes, role, stage start) and\n"
             "                     run nothing\n",
             (unsigned)OFFSCREEN_DEFAULT_SEED);
@@ -152,6 +153,8 @@ static int ParseOptions(int argc, char** argv) {
         } else if (strcmp(flag, "--report") == 0) {
             if (AbsolutePath(argv[++i], ReportPath)) return Fail("--report path too long", "");
             Options.reportPath = ReportPath;
+        } else if (strcmp(flag, "--data") == 0) {
+            if (AbsolutePath(argv[++i], DataPath)) return Fail("--data path too long", "");
         } else if (strcmp(flag, "--record") == 0) {
             if (AbsolutePath(argv[++i], RecordPath)) return Fail("--record path too long", "");
             Options.recordPath = RecordPath;
@@ -263,11 +266,15 @@ static int FinishOutputs() {
 }
 
 // Every run starts from no save, settings or key configuration, so the same flags give the same
-// run: the game runs in a scratch folder that links to the program's data and is removed after.
+// run: the game runs in a scratch folder that links to the data and is removed after.
 static int EnterScratchFolder() {
     char data[MAX_PATH], link[MAX_PATH + 8];
-    if (!getcwd(data, sizeof data - 8)) return -1;
-    strcat(data, "/dat");
+    if (DataPath[0]) {
+        strcpy(data, DataPath);
+    } else {
+        if (!getcwd(data, sizeof data - 8)) return -1;
+        strcat(data, "/dat");
+    }
     const char* tmp = getenv("TMPDIR");
     if (snprintf(ScratchFolder, MAX_PATH, "%s/tessivane-sim-XXXXXX", tmp && *tmp ? tmp : "/tmp") >=
             MAX_PATH ||
