@@ -17,7 +17,9 @@ enum {
     AUDIO_DEVICE,  // the mixer on SDL's audio thread moves the voices
     AUDIO_VIRTUAL, // offscreen: the virtual clock moves them
     AUDIO_SILENT,  // no device could be opened: the real clock moves them, nothing is heard
+    AUDIO_CAPTURE, // offscreen: the virtual clock runs the mixer and its output goes to a file
 };
+enum { CAPTURE_CHUNK_FRAMES = 1024 };
 constexpr int64_t MICROS_PER_SECOND = 1000000;
 
 static int AudioMode = AUDIO_STOPPED;
@@ -27,6 +29,8 @@ static uint64_t SilentClockMillis; // AUDIO_SILENT: the real clock when voices l
 static int StorageSetting = STORE_DECODED;
 static int VoiceVolume = FULL_VOLUME;
 static uint64_t StartCounter; // orders the voices by when they started
+static FILE* CaptureFile;
+static int64_t CaptureCarry, CapturedFrames;
 
 void LockMixer() {
     if (Device) SDL_LockAudioDevice(Device);
@@ -174,6 +178,8 @@ int AudioStart(int offscreen) {
 
 void AudioStop() {
     std::lock_guard<std::recursive_mutex> lock(PlatformLock);
+    if (CaptureFile) fclose(CaptureFile);
+    CaptureFile = nullptr;
     if (Device) SDL_CloseAudioDevice(Device);
     Device = 0;
     if (AudioSubsystemOpen) SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -184,9 +190,40 @@ void AudioStop() {
     VoiceVolume = FULL_VOLUME;
 }
 
+// The mixer's output for this much virtual time, as a device would have taken it.
+static void CaptureMix(int64_t microseconds) {
+    int64_t scaled = microseconds * DEVICE_RATE + CaptureCarry;
+    CaptureCarry = scaled % MICROS_PER_SECOND;
+    float buffer[2 * CAPTURE_CHUNK_FRAMES];
+    for (int64_t left = scaled / MICROS_PER_SECOND; left > 0;) {
+        int frames = (int)std::min<int64_t>(left, CAPTURE_CHUNK_FRAMES);
+        AudioMix(buffer, frames);
+        fwrite(buffer, 2 * sizeof(float), frames, CaptureFile);
+        left -= frames;
+        CapturedFrames += frames;
+    }
+}
+
 void AudioAdvanceVirtual(int64_t microseconds) {
     std::lock_guard<std::recursive_mutex> lock(PlatformLock);
     if (AudioMode == AUDIO_VIRTUAL) AdvanceVoices(microseconds);
+    if (AudioMode == AUDIO_CAPTURE && microseconds > 0) CaptureMix(microseconds);
+}
+
+int StartMixCapture(const char* path) {
+    std::lock_guard<std::recursive_mutex> lock(PlatformLock);
+    if (AudioMode != AUDIO_VIRTUAL) return -1;
+    CaptureFile = fopen(path, "wb");
+    if (!CaptureFile) return -1;
+    ResetBus();
+    CaptureCarry = CapturedFrames = 0;
+    AudioMode = AUDIO_CAPTURE;
+    return 0;
+}
+
+int64_t MixCaptureFrames() {
+    std::lock_guard<std::recursive_mutex> lock(PlatformLock);
+    return CapturedFrames;
 }
 
 void AudioPump() {

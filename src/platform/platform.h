@@ -119,6 +119,11 @@ int PlayVoiceFile(const char* path); // 0 on success
 void SetVoiceVolume(int volume);
 void StopVoice();
 int VoicePlaying();
+// Offscreen only: from now on the mixer runs as the virtual clock moves, and what it plays is
+// written to path as a device would take it (48 kHz stereo 32-bit float, as SDL's disk driver
+// writes). 0 on success; the file is closed at shutdown.
+int StartMixCapture(const char* path);
+int64_t MixCaptureFrames(); // frames written so far
 
 // ---- Input ------------------------------------------------------------------------------------
 

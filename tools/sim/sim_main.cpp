@@ -3,6 +3,7 @@
 #include "combat/result.h"
 #include "core/run.h"
 #include "core/seed.h"
+#include "core/sounds.h"
 #include "frame_times.h"
 #include "phase_report.h"
 #include "platform/platform.h"
@@ -26,7 +27,10 @@ struct Shot {
     char path[MAX_PATH];
 };
 
-static char ReportPath[MAX_PATH], RecordPath[MAX_PATH], DataPath[MAX_PATH], ScratchFolder[MAX_PATH];
+static char ReportPath[MAX_PATH], RecordPath[MAX_PATH], DataPath[MAX_PATH], MixPath[MAX_PATH],
+    ScratchFolder[MAX_PATH];
+static FILE* MixEvents;
+static int64_t MixFrameAtPassStart;
 
 struct SimOptions {
     int frames;
@@ -40,10 +44,12 @@ struct SimOptions {
     int autoplay, style, bombs, continues, drawing;
     const char* reportPath;
     const char* recordPath;
+    const char* mixPath;
+    int keptEffect; // with --mix: the one effect left audible, -1 none, -2 all
 };
 
-static SimOptions Options = {0, -1, 1, nullptr, 0,      0, {}, 0, 0, 0, 0, AUTOPLAY_DODGE,
-                             1, 1,  1, nullptr, nullptr};
+static SimOptions Options = {0, -1, 1, nullptr, 0,       0,       {}, 0, 0, 0, 0, AUTOPLAY_DODGE,
+                             1, 1,  1, nullptr, nullptr, nullptr, -2};
 static KeyScript Script;
 static AutoplayState Autoplayer;
 static RunReport Report;
@@ -63,6 +69,7 @@ static void Usage(FILE* out) {
             "                     [--autoplay [--baseline still|random] [--no-bombs]\n"
             "                     [--no-continue]] [--no-drawing] [--report FILE.json]\n"
             "                     [--record FILE] [--data FOLDER]\n"
+            "                     [--mix FILE.raw [--effects none|N]]\n"
             "       tessivane-sim --records\n"
             "  --frames N         run N passes of the game loop (counted from the stage start\n"
             "                     when --stage is given)\n"
@@ -83,6 +90,10 @@ static void Usage(FILE* out) {
             "  --report FILE      write the per-phase report as JSON and print it as a table\n"
             "  --record FILE      write the keys played as a --keys script\n"
             "  --data FOLDER      the game's data folder (default: dat beside the program)\n"
+            "  --mix FILE.raw     write the game's sound mix (48 kHz stereo float) and, in\n"
+            "                     FILE.raw.events, each effect started: 'SAMPLE SOUND-NUMBER'\n"
+            "  --effects WHICH    with --mix: 'none' silences every effect, a sound number\n"
+            "                     silences all effects but that one (the music plays on)\n"
             "  --records          list the records table (name, bytes, role, stage start) and\n"
             "                     run nothing\n",
             (unsigned)OFFSCREEN_DEFAULT_SEED);
@@ -153,6 +164,17 @@ static int ParseOptions(int argc, char** argv) {
         } else if (strcmp(flag, "--report") == 0) {
             if (AbsolutePath(argv[++i], ReportPath)) return Fail("--report path too long", "");
             Options.reportPath = ReportPath;
+        } else if (strcmp(flag, "--mix") == 0) {
+            if (AbsolutePath(argv[++i], MixPath)) return Fail("--mix path too long", "");
+            Options.mixPath = MixPath;
+        } else if (strcmp(flag, "--effects") == 0) {
+            const char* which = argv[++i];
+            if (strcmp(which, "none") == 0)
+                Options.keptEffect = -1;
+            else if (ParseInt(which, 0, SOUND_COUNT - 1, &value) == 0)
+                Options.keptEffect = (int)value;
+            else
+                return Fail("bad --effects (none or a sound number):", which);
         } else if (strcmp(flag, "--data") == 0) {
             if (AbsolutePath(argv[++i], DataPath)) return Fail("--data path too long", "");
         } else if (strcmp(flag, "--record") == 0) {
@@ -185,10 +207,27 @@ static int ParseOptions(int argc, char** argv) {
     }
     if (Options.frames <= 0) return Fail("--frames N is required", nullptr);
     if (Options.autoplay && Options.stage < 0) return Fail("--autoplay needs --stage", nullptr);
-    if (Options.autoplay && Options.keysPath) return Fail("--autoplay and --keys", "exclude");
     if (Options.reportPath && Options.stage < 0) return Fail("--report needs --stage", nullptr);
     if (!Options.drawing && Options.shotCount) return Fail("--no-drawing and --shot", "exclude");
+    if (Options.keptEffect != -2 && !Options.mixPath) return Fail("--effects needs --mix", nullptr);
     return 0;
+}
+
+// With --effects, every sound of the table but the kept one is silent (the music is not in the
+// table). Set every pass, before the pass plays anything, in case a load set a volume again.
+static void KeepOneEffect() {
+    MixFrameAtPassStart = MixCaptureFrames();
+    if (Options.keptEffect == -2) return;
+    int kept = Options.keptEffect >= 0 ? SoundTable[Options.keptEffect] : 0;
+    for (int n = 0; n < SOUND_COUNT; n++)
+        if (SoundTable[n] != kept) SetSoundVolume(SoundTable[n], 0);
+}
+
+// Each effect this pass started, at the mix frame where the pass began to play.
+static void LogEffects() {
+    for (int n = 0; n < SOUND_COUNT; n++)
+        if (SoundRequest[n] == 1)
+            fprintf(MixEvents, "%lld %d\n", (long long)MixFrameAtPassStart, n);
 }
 
 // The frame number that scripts and shots use for a loop pass, or -1 before a --stage start.
@@ -212,7 +251,13 @@ static void BeforeFrame(int pass) {
     uint32_t pad = 0;
     int frame = ScriptFrameOf(pass);
     KeysOfFrame(&Script, frame, keys, &pad);
-    if (Options.autoplay && frame >= 0) ChooseAutoplayKeys(&Autoplayer, keys);
+    // Scripted keys join the autoplayer's, so a script can add a press to an autoplayed run.
+    if (Options.autoplay && frame >= 0) {
+        uint8_t chosen[256];
+        ChooseAutoplayKeys(&Autoplayer, chosen);
+        for (int k = 0; k < 256; k++) keys[k] |= chosen[k];
+    }
+    if (Options.mixPath) KeepOneEffect();
     if (Options.recordPath && frame >= 0) RecordKeys(&Recording, frame, keys);
     SetScriptedInput(keys, pad);
     FrameStartMicros = RealClockMicros();
@@ -229,6 +274,7 @@ static void AfterPresent(int pass) {
     }
     int64_t spent = RealClockMicros() - FrameStartMicros;
     if (Options.bench) AddFrameTime(&BenchTimes, frame, spent);
+    if (MixEvents) LogEffects();
     if (frame < 0 || !Options.reportPath) return;
     if (ResultTimer > 0) StageCleared = 1;
     if (GameMode == Play) {
@@ -320,6 +366,16 @@ int main(int argc, char** argv) {
         return Fail("the platform could not start", nullptr);
     }
     if (!Options.drawing) SetDrawingEnabled(0);
+    if (Options.mixPath) {
+        char events[MAX_PATH + 8];
+        snprintf(events, sizeof events, "%s.events", Options.mixPath);
+        MixEvents = fopen(events, "w");
+        if (!MixEvents || StartMixCapture(Options.mixPath) != 0) {
+            ShutDown();
+            LeaveScratchFolder();
+            return Fail("cannot write", Options.mixPath);
+        }
+    }
     while (1) {
         int ended = RunFrame();
         int frame = ScriptFrameOf(LoopPass);
@@ -327,6 +383,7 @@ int main(int argc, char** argv) {
     }
     if (Options.printState) PrintState(stdout, ScriptFrameOf(LoopPass));
     int failedOutputs = FinishOutputs();
+    if (MixEvents && fclose(MixEvents) != 0) failedOutputs = 1;
     ShutDown();
     LeaveScratchFolder();
     return FailedShots || failedOutputs ? 1 : 0;
