@@ -270,10 +270,12 @@ TEST(SoundFiles, LoopsJoinTheirEndToTheirLoopPoint) {
 
 } // namespace
 
-// In a stage the music plays at 80; each effect the player must hear, at the volume the game
-// gives it, must sound well over the music's integrated loudness or it drowns in the bed. The
-// shot, heard all through a stage, needs less.
-TEST(SoundFiles, MustHearEffectsSoundOverTheStageMusic) {
+// In a stage the music plays at 80. Each effect the player must hear, at the volume the game
+// gives it, sounds a little over the music's integrated loudness: under it, it drowns in the bed;
+// far over it, the whole mix gets too loud. The shot and the hit are steady layers in play (the
+// shot all through a stage, the hit again every frame that shots land), so they sit under the
+// music, heard in their own high bands.
+TEST(SoundFiles, EffectsSitJustOverTheStageMusicAndLayersUnderIt) {
     const double musicVolumeDb = VolumeDecibels(80);
     double loudestMusic = -180.0;
     for (const char* name : {"1_0_1", "3_0_1", "6_1_1"}) {
@@ -284,21 +286,25 @@ TEST(SoundFiles, MustHearEffectsSoundOverTheStageMusic) {
         double loudness = IntegratedLoudness(stereo.data(), stereo.size() / 2) + musicVolumeDb;
         loudestMusic = std::max(loudestMusic, loudness);
     }
+    const double EventLow = 1, EventHigh = 4, LayerLow = -7, LayerHigh = -3;
     const struct {
         const char* name;
-        int volume; // as in the game's sound table
-        double overMusicLu;
+        int volume;           // as in the game's sound table
+        double lowLu, highLu; // the band over the music it must sound in
     } heard[] = {
-        {"cshot", 38, 2},   {"graze", 38, 4},        {"item_get", 38, 4}, {"1up", 255, 4},
-        {"hit", 38, 4},     {"char_death", 38, 4},   {"bom", 38, 4},      {"boss_shot", 255, 4},
-        {"endtime", 38, 4}, {"enemy_death_", 38, 4},
+        {"cshot", 38, LayerLow, LayerHigh},        {"hit", 38, LayerLow, LayerHigh},
+        {"final_hit", 38, LayerLow, LayerHigh},    {"graze", 38, EventLow, EventHigh},
+        {"item_get", 38, EventLow, EventHigh},     {"1up", 255, EventLow, EventHigh},
+        {"char_death", 38, EventLow, EventHigh},   {"bom", 38, EventLow, EventHigh},
+        {"boss_shot", 255, EventLow, EventHigh},   {"endtime", 38, EventLow, EventHigh},
+        {"enemy_death_", 38, EventLow, EventHigh},
     };
     for (const auto& effect : heard) {
         Wav wav = ReadWav(std::string("dat/se/") + effect.name + ".wav");
         ASSERT_TRUE(wav.problem.empty()) << effect.name << ": " << wav.problem;
-        double loudness = SoundingLoudness(wav.samples.data(), wav.samples.size()) +
-                          VolumeDecibels(effect.volume);
-        EXPECT_GE(loudness, loudestMusic + effect.overMusicLu)
-            << effect.name << " sounds at " << loudness << " LUFS over music at " << loudestMusic;
+        double overMusic = SoundingLoudness(wav.samples.data(), wav.samples.size()) +
+                           VolumeDecibels(effect.volume) - loudestMusic;
+        EXPECT_GE(overMusic, effect.lowLu) << effect.name;
+        EXPECT_LE(overMusic, effect.highLu) << effect.name;
     }
 }

@@ -349,16 +349,19 @@ static constexpr SoundEffect MakeSoundEffect(const char* name, int volume, float
     return {name, volume, peak, loudness, topHz, layers, count};
 }
 
-// Where the effects the player must hear sit while they sound, over the music's -18 LUFS. The
-// shot plays all through a stage, so it sits just over the music and leaves room for the rest.
-static const float MUST_HEAR_LUFS = -13.0f;
-static const float SHOT_LUFS = -15.5f;
+// Where the effects the player must hear sit while they sound, against the music's -18 LUFS.
+// Heard alone, each stands a little over the music. The shot plays all through a stage and the
+// hit starts again every frame that shots land, so in play each is a steady layer: they sit
+// under the music, where they are still heard in their own high bands, and leave the whole mix
+// its room.
+static const float MUST_HEAR_LUFS = -16.0f;
+static const float LAYER_LUFS = -23.0f;
 
 const SoundEffect SoundEffects[] = {
-    MakeSoundEffect("cshot", 38, -9.3, 4500, PlayerShot, SHOT_LUFS),
+    MakeSoundEffect("cshot", 38, -9.3, 4500, PlayerShot, LAYER_LUFS),
     MakeSoundEffect("graze", 38, -9.3, 6500, GrazeTick, MUST_HEAR_LUFS),
-    MakeSoundEffect("hit", 38, -9.3, 4000, HitTick, MUST_HEAR_LUFS),
-    MakeSoundEffect("final_hit", 38, -10, 9000, FinalHit),
+    MakeSoundEffect("hit", 38, -9.3, 4000, HitTick, LAYER_LUFS),
+    MakeSoundEffect("final_hit", 38, -10, 9000, FinalHit, LAYER_LUFS),
     MakeSoundEffect("enemy_shot", 38, -14, 6000, EnemyShot),
     MakeSoundEffect("enemy_death_", 38, -9.3, 8000, EnemyDeath, MUST_HEAR_LUFS),
     MakeSoundEffect("item_get", 38, -9.3, 0, ItemGet, MUST_HEAR_LUFS),
