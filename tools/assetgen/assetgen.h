@@ -11,3 +11,5 @@ int GenerateSounds(const AssetgenOptions* options);
 // Lays every generated picture out on one PNG with its name, for review.
 int WriteContactSheet(const AssetgenOptions* options, const char* sheetPath);
 int GenerateStageData(const AssetgenOptions* options);
+// The prologue and the talk, converted to CP932; any faulty line fails the whole file.
+int GenerateVillageTexts(const AssetgenOptions* options);

@@ -40,6 +40,7 @@ int main(int argc, char** argv) {
     int failed = GenerateImages(&options);
     failed |= GenerateSounds(&options);
     failed |= GenerateStageData(&options);
+    failed |= GenerateVillageTexts(&options);
     if (sheet) failed |= WriteContactSheet(&options, sheet);
     return failed ? 1 : 0;
 }
