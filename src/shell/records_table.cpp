@@ -47,6 +47,7 @@
 #include "shell/pacing.h"
 #include "shell/play_frame.h"
 #include "shell/stage_flow.h"
+#include "village/village_texts.h"
 
 #include <cstring>
 
@@ -138,6 +139,8 @@ const RecordEntry Records[] = {
     RECORD(StageTimes, RECORD_SETUP, KEPT_AT_STAGE_START, nullptr),
     RECORD(SpellPhaseFlags, RECORD_SETUP, KEPT_AT_STAGE_START, nullptr),
     RECORD(StageSchedule, RECORD_SETUP, KEPT_AT_STAGE_START, nullptr),
+    RECORD(PrologueLines, RECORD_SETUP, KEPT_AT_STAGE_START, nullptr),
+    RECORD(TalkTable, RECORD_SETUP, KEPT_AT_STAGE_START, nullptr),
 
     // What the player sees and hears of play: effects, particles, the shake, music and sounds.
     RECORD(HitSpark, RECORD_DRAWING, CLEARED_AT_STAGE_START, nullptr),
