@@ -13,3 +13,5 @@ int WriteContactSheet(const AssetgenOptions* options, const char* sheetPath);
 int GenerateStageData(const AssetgenOptions* options);
 // The prologue and the talk, converted to CP932; any faulty line fails the whole file.
 int GenerateVillageTexts(const AssetgenOptions* options);
+// dat/talk/: the stage and boss talks, checked and converted to CP932.
+int GenerateTalkData(const AssetgenOptions* options);

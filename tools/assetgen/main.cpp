@@ -6,13 +6,15 @@
 #include <cstring>
 
 static void Usage(FILE* out) {
-    fprintf(out, "usage: assetgen --out DIR --content DIR [--sheet FILE.png]\n");
+    fprintf(out, "usage: assetgen --out DIR --content DIR [--sheet FILE.png] [--talk-only]\n");
+    fprintf(out, "  --talk-only: only check the talk texts and write dat/talk/, in an instant\n");
 }
 
 int main(int argc, char** argv) {
     const char* out = nullptr;
     const char* content = nullptr;
     const char* sheet = nullptr;
+    int talkOnly = 0;
     for (int i = 1; i < argc; i++) {
         if (strcmp(argv[i], "--out") == 0 && i + 1 < argc)
             out = argv[++i];
@@ -20,6 +22,8 @@ int main(int argc, char** argv) {
             content = argv[++i];
         else if (strcmp(argv[i], "--sheet") == 0 && i + 1 < argc)
             sheet = argv[++i];
+        else if (strcmp(argv[i], "--talk-only") == 0)
+            talkOnly = 1;
         else if (strcmp(argv[i], "--help") == 0) {
             Usage(stdout);
             return 0;
@@ -37,7 +41,10 @@ int main(int argc, char** argv) {
         return 1;
     }
     AssetgenOptions options = {out, content};
+    if (talkOnly) return GenerateTalkData(&options) ? 1 : 0;
     int failed = GenerateImages(&options);
+    // Before the sounds: the voices of stage 6 are made to fit these lines.
+    failed |= GenerateTalkData(&options);
     failed |= GenerateSounds(&options);
     failed |= GenerateStageData(&options);
     failed |= GenerateVillageTexts(&options);
