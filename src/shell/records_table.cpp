@@ -27,6 +27,7 @@
 #include "draw/music.h"
 #include "draw/play_draw.h"
 #include "draw/shake.h"
+#include "draw/talk_texts.h"
 #include "draw/warning_banner.h"
 #include "enemy/enemy.h"
 #include "enemy/schedule.h"
@@ -141,6 +142,8 @@ const RecordEntry Records[] = {
     RECORD(StageSchedule, RECORD_SETUP, KEPT_AT_STAGE_START, nullptr),
     RECORD(PrologueLines, RECORD_SETUP, KEPT_AT_STAGE_START, nullptr),
     RECORD(TalkTable, RECORD_SETUP, KEPT_AT_STAGE_START, nullptr),
+    RECORD(StageTalk, RECORD_SETUP, KEPT_AT_STAGE_START, nullptr),
+    RECORD(BossTalk, RECORD_SETUP, KEPT_AT_STAGE_START, nullptr),
 
     // What the player sees and hears of play: effects, particles, the shake, music and sounds.
     RECORD(HitSpark, RECORD_DRAWING, CLEARED_AT_STAGE_START, nullptr),
