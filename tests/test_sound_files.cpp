@@ -2,7 +2,9 @@
 // the mixer takes: WAVs as clean 16-bit PCM that never reaches full scale, voices short enough
 // not to hold up a talk, music as 48 kHz stereo Ogg Vorbis, and looping pieces that join their
 // end to their loop point without a jump.
+#include "draw/talk_texts.h"
 #include "file_fixture.h"
+#include "fixtures.h"
 #include "platform/loudness.h"
 
 #include <gtest/gtest.h>
@@ -37,16 +39,21 @@ const char* const Effects[] = {
     "title0",         "cut",           "end",
 };
 
-// Voices by folder, numbered from 0 by line: the stage-6 stage talk (up to its 20 slots), the
+// Voices by folder, numbered from 0 by line: the stage-6 stage talk (as many as its lines), the
 // boss talk before the fight (slots 0..8), the lines after the fight (a - 10 for a = 10..13,
 // a - 16 for a = 16..18), the opening talk (65 lines) and the long ending (29 lines).
 struct VoiceFolder {
     const char* folder;
     int lines;
 };
-const VoiceFolder Voices[] = {
-    {"stage", 20}, {"pre_boss", 9}, {"hakyo", 4}, {"clear", 3}, {"opening", 65}, {"ending", 29},
-};
+std::vector<VoiceFolder> VoiceFolders() {
+    if (LoadTalkTexts() != 0) ADD_FAILURE() << "the talk texts do not load";
+    int stageLines = 0;
+    while (stageLines < STAGE_TALK_SLOTS && StageTalk[LAST_STAGE][stageLines][0]) stageLines++;
+    if (stageLines == 0) ADD_FAILURE() << "stage 6 has no stage talk to voice";
+    return {{"stage", stageLines}, {"pre_boss", 9}, {"hakyo", 4},
+            {"clear", 3},          {"opening", 65}, {"ending", 29}};
+}
 
 struct Piece {
     std::string name; // under dat/music/, without ".ogg"
@@ -80,7 +87,7 @@ std::string VoicePath(const VoiceFolder& folder, int line) {
 std::vector<std::string> WavPaths() {
     std::vector<std::string> paths;
     for (const char* effect : Effects) paths.push_back(std::string("dat/se/") + effect + ".wav");
-    for (const VoiceFolder& folder : Voices)
+    for (const VoiceFolder& folder : VoiceFolders())
         for (int line = 0; line < folder.lines; line++) paths.push_back(VoicePath(folder, line));
     return paths;
 }
@@ -196,7 +203,10 @@ float LargestStep(const std::vector<float>& samples) {
 
 // ---- tests ----------------------------------------------------------------------------------
 
-TEST(SoundFiles, EveryFileTheGameNamesExists) {
+// The voice list reads the talk texts: each test leaves them as it found them.
+class SoundFiles : public FreshRecords {};
+
+TEST_F(SoundFiles, EveryFileTheGameNamesExists) {
     std::vector<std::string> missing;
     for (const std::string& path : WavPaths())
         if (!FileExists(path)) missing.push_back(path);
@@ -210,7 +220,7 @@ TEST(SoundFiles, EveryFileTheGameNamesExists) {
                                  << " missing (run from the build folder):" << list;
 }
 
-TEST(SoundFiles, WavsArePcmAndNeverReachFullScale) {
+TEST_F(SoundFiles, WavsArePcmAndNeverReachFullScale) {
     for (const std::string& path : WavPaths()) {
         Wav wav = ReadWav(path);
         if (!wav.problem.empty()) {
@@ -222,8 +232,8 @@ TEST(SoundFiles, WavsArePcmAndNeverReachFullScale) {
     }
 }
 
-TEST(SoundFiles, VoicesAreShortEnoughNotToHoldUpATalk) {
-    for (const VoiceFolder& folder : Voices)
+TEST_F(SoundFiles, VoicesAreShortEnoughNotToHoldUpATalk) {
+    for (const VoiceFolder& folder : VoiceFolders())
         for (int line = 0; line < folder.lines; line++) {
             std::string path = VoicePath(folder, line);
             Wav wav = ReadWav(path);
@@ -232,7 +242,7 @@ TEST(SoundFiles, VoicesAreShortEnoughNotToHoldUpATalk) {
         }
 }
 
-TEST(SoundFiles, MusicIsStereoVorbisLongerThanItsLoopPoint) {
+TEST_F(SoundFiles, MusicIsStereoVorbisLongerThanItsLoopPoint) {
     for (const Piece& piece : MusicPieces()) {
         std::string path = "dat/music/" + piece.name + ".ogg";
         Ogg ogg;
@@ -249,7 +259,7 @@ TEST(SoundFiles, MusicIsStereoVorbisLongerThanItsLoopPoint) {
 
 // Across the jump from the last frame back to the loop point the waveform must move no more
 // than it does within the few milliseconds on either side, or the loop clicks.
-TEST(SoundFiles, LoopsJoinTheirEndToTheirLoopPoint) {
+TEST_F(SoundFiles, LoopsJoinTheirEndToTheirLoopPoint) {
     const int window = MUSIC_RATE / 100;
     for (const Piece& piece : MusicPieces()) {
         if (!piece.loops) continue;
@@ -275,7 +285,7 @@ TEST(SoundFiles, LoopsJoinTheirEndToTheirLoopPoint) {
 // far over it, the whole mix gets too loud. The shot and the hit are steady layers in play (the
 // shot all through a stage, the hit again every frame that shots land), so they sit under the
 // music, heard in their own high bands.
-TEST(SoundFiles, EffectsSitJustOverTheStageMusicAndLayersUnderIt) {
+TEST_F(SoundFiles, EffectsSitJustOverTheStageMusicAndLayersUnderIt) {
     const double musicVolumeDb = VolumeDecibels(80);
     double loudestMusic = -180.0;
     for (const char* name : {"1_0_1", "3_0_1", "6_1_1"}) {

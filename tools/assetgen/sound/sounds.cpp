@@ -11,7 +11,7 @@ int GenerateSounds(const AssetgenOptions* options) {
     auto started = std::chrono::steady_clock::now();
     int effects = 0, voices = 0, pieces = 0, rendered = 0;
     int failed = GenerateEffects(options->out, &effects);
-    failed |= GenerateVoices(options->out, &voices);
+    failed |= GenerateVoices(options->out, options->content, &voices);
     failed |= GenerateMusic(options, &pieces, &rendered);
     double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();

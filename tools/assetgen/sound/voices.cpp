@@ -1,10 +1,13 @@
 // Spoken lines under dat/voice/: short runs of made-up Japanese-like syllables from a small
 // formant synthesiser (a buzzing glottal source through three vowel resonances), pitched per
-// speaker. They only have to sound like someone talking, and never hold a talk up.
+// speaker. They only have to sound like someone talking, and never hold a talk up. Stage 6's
+// talks are voiced line by line from their authored text: the speaker the line names, as many
+// syllables as its words, a rising end on a question, and a length that fits its reading time.
 #include "voices.h"
 
 #include "dsp.h"
 #include "sound_files.h"
+#include "talk_data.h"
 
 #include <cmath>
 #include <cstdio>
@@ -12,6 +15,15 @@
 
 enum { MIN_SYLLABLES = 4, MAX_SYLLABLES = 10, FORMANTS = 3, RETUNE_EVERY = 32 };
 static const float MAX_LINE_SECONDS = 1.35f;
+// A talk line's clip: a lead-in and this much per spoken character, never longer than the line
+// takes to read (about 0.1 s a character) nor than MAX_LINE_SECONDS; about one syllable for
+// every two characters, kana and kanji alike.
+static const float SECONDS_PER_SPOKEN_CHARACTER = 0.07f;
+static const float MIN_CLIP_SECONDS = 0.1f;
+static const float SYLLABLES_PER_SPOKEN_CHARACTER = 0.5f;
+static const float LAST_SYLLABLE_STRETCH = 1.6f; // the last mora is drawn out
+static const float QUESTION_RISE = 1.3f;
+static const float EXCLAIMED_PITCH = 1.08f;
 static const float FILE_PEAK_DB = -1.0f; // played at voice volume 100..255 over -18 LUFS music
 static const float LEAD_IN_SECONDS = 0.03f;
 static const float VOICE_TOP_HZ = 7000.0f;
@@ -27,17 +39,33 @@ struct Speaker {
 const Speaker Heroine = {285.0f, 1.0f, 0.05f, 0.105f};
 const Speaker Riria = {215.0f, 0.92f, 0.10f, 0.125f};
 
-// One folder of lines: the speakers, by line, repeat the pattern ('h' heroine, 'r' the other).
+enum { FIXED_LINES = -1 };
+// One folder of lines. Stage 6's talk folders voice the lines of a talk from a first slot on:
+// the stage talk up to its first empty slot, the boss talk's slots as the post-fight timers
+// number them. The others have a fixed count of lines whose speakers repeat a pattern ('h' the
+// heroine, 'r' the other).
 struct VoiceFolder {
     const char* folder;
-    int lines;
+    int lines; // the most lines
+    int talkKind;
+    int firstSlot;
     const char* speakerPattern;
 };
-// Stage 6 talks (the boss speaks first), the post-fight lines, the opening talk (65 lines, the
-// two alternating) and the long ending (29 lines).
 const VoiceFolder Folders[] = {
-    {"stage", 20, "h"}, {"pre_boss", 9, "rh"}, {"hakyo", 4, "r"},
-    {"clear", 3, "h"},  {"opening", 65, "hr"}, {"ending", 29, "h"},
+    {"stage", STAGE_TALK_SLOTS, STAGE_TALK_KIND, 0, nullptr},
+    {"pre_boss", 9, BOSS_TALK_KIND, 0, nullptr},
+    {"hakyo", 4, BOSS_TALK_KIND, 10, nullptr},
+    {"clear", 3, BOSS_TALK_KIND, 16, nullptr},
+    {"opening", 65, FIXED_LINES, 0, "hr"},
+    {"ending", 29, FIXED_LINES, 0, "h"},
+};
+
+// What a talk line asks of its clip.
+struct LineShape {
+    int syllables;
+    float seconds; // the clip's length, lead-in included
+    int question;  // the line ends on a question: its last syllable rises
+    int exclaimed; // the line has an exclamation: a little higher throughout
 };
 
 // Japanese vowels a i u e o: formant centres (Hz) for an adult female voice.
@@ -88,11 +116,20 @@ static float Wobble(NoiseSource* noise) {
     return 0.5f + 0.5f * NextNoise(noise);
 }
 
-static int PlanLine(NoiseSource* noise, const Speaker* speaker, Syllable* syllables) {
+// The syllables of a line: a talk line's shape gives their count and whether it asks; other
+// lines draw both, as many syllables as surely fit MAX_LINE_SECONDS.
+static int PlanLine(NoiseSource* noise, const Speaker* speaker, const LineShape* shape,
+                    Syllable* syllables) {
     int count = MIN_SYLLABLES + (int)(NextNoiseBits(noise) % (MAX_SYLLABLES - MIN_SYLLABLES + 1));
     int fit = (int)((MAX_LINE_SECONDS - 0.2f) / (speaker->syllableSeconds + 0.07f));
     if (count > fit) count = fit;
     int question = NextNoiseBits(noise) % 4 == 0;
+    float lift = 1.0f;
+    if (shape) {
+        count = shape->syllables;
+        question = shape->question;
+        if (shape->exclaimed) lift = EXCLAIMED_PITCH;
+    }
     float accent = 1.0f;
     for (int i = 0; i < count; i++) {
         Syllable* s = &syllables[i];
@@ -100,10 +137,31 @@ static int PlanLine(NoiseSource* noise, const Speaker* speaker, Syllable* syllab
         s->vowel = (int)(NextNoiseBits(noise) % 5);
         if (NextNoiseBits(noise) % 3 == 0) accent = 0.9f + 0.25f * Wobble(noise);
         float fall = 1.0f - 0.18f * (float)i / (float)count; // lines sink towards their end
-        s->pitch = accent * fall;
+        s->pitch = accent * fall * lift;
     }
-    if (question) syllables[count - 1].pitch *= 1.3f;
+    if (question) syllables[count - 1].pitch *= QUESTION_RISE;
     return count;
+}
+
+// A talk line's syllable lengths: drawn as for any line, then the vowels stretched or squeezed
+// alike so that the clip takes exactly the line's length. When the consonants would leave the
+// vowels too little, the line is spoken on its vowels alone.
+static void FitSyllables(const Speaker* speaker, const LineShape* shape, Syllable* syllables,
+                         int count, float* seconds, NoiseSource* noise) {
+    const float leastVowelShare = 0.3f;
+    float consonants = 0.0f, vowels = 0.0f;
+    for (int i = 0; i < count; i++) {
+        seconds[i] = speaker->syllableSeconds * (0.8f + 0.4f * Wobble(noise));
+        if (i == count - 1) seconds[i] *= LAST_SYLLABLE_STRETCH;
+        consonants += Consonants[syllables[i].consonant].seconds;
+        vowels += seconds[i];
+    }
+    float room = shape->seconds - LEAD_IN_SECONDS - consonants;
+    if (room < leastVowelShare * vowels) {
+        for (int i = 0; i < count; i++) syllables[i].consonant = 0;
+        room = shape->seconds - LEAD_IN_SECONDS;
+    }
+    for (int i = 0; i < count; i++) seconds[i] *= room / vowels;
 }
 
 // Renders one syllable: the consonant part (silence and burst, hiss, or a nasal hum), then the
@@ -161,18 +219,26 @@ static void AddSyllable(std::vector<float>* out, VoiceState* state, const Speake
     }
 }
 
-static void RenderLine(const Speaker* speaker, uint32_t seed, std::vector<float>* samples) {
+static void RenderLine(const Speaker* speaker, uint32_t seed, const LineShape* shape,
+                       std::vector<float>* samples) {
     NoiseSource noise;
     SeedNoise(&noise, seed);
     Syllable syllables[MAX_SYLLABLES];
-    int count = PlanLine(&noise, speaker, syllables);
+    int count = PlanLine(&noise, speaker, shape, syllables);
+    float fitted[MAX_SYLLABLES];
+    if (shape) FitSyllables(speaker, shape, syllables, count, fitted, &noise);
     VoiceState state = {};
     for (int f = 0; f < FORMANTS; f++) state.current[f] = VowelFormants[0][f];
     state.pitch = speaker->pitchHz;
     samples->assign((size_t)(LEAD_IN_SECONDS * SOUND_RATE), 0.0f);
     for (int i = 0; i < count; i++) {
-        float seconds = speaker->syllableSeconds * (0.8f + 0.4f * Wobble(&noise));
-        if (i == count - 1) seconds *= 1.6f; // the last mora is drawn out
+        float seconds;
+        if (shape) {
+            seconds = fitted[i];
+        } else {
+            seconds = speaker->syllableSeconds * (0.8f + 0.4f * Wobble(&noise));
+            if (i == count - 1) seconds *= LAST_SYLLABLE_STRETCH;
+        }
         AddSyllable(samples, &state, speaker, &syllables[i], seconds, &noise);
     }
     size_t fade = SOUND_RATE / 12;
@@ -186,16 +252,84 @@ static void RenderLine(const Speaker* speaker, uint32_t seed, std::vector<float>
         ScaleSamples(samples->data(), samples->size(), (float)DecibelsToGain(FILE_PEAK_DB) / peak);
 }
 
-int GenerateVoices(const char* outFolder, int* written) {
+// The code point that starts at text (valid UTF-8: the talk step has converted it), and its
+// length in bytes.
+static uint32_t NextCodePoint(const char* text, int* bytes) {
+    uint8_t lead = (uint8_t)text[0];
+    int length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    uint32_t c = length == 1 ? lead : lead & (0x3F >> (length - 1));
+    for (int i = 1; i < length && text[i]; i++) c = c << 6 | ((uint8_t)text[i] & 0x3F);
+    *bytes = length;
+    return c;
+}
+
+// Punctuation, brackets and blanks are read but not spoken.
+static int IsSpoken(uint32_t c) {
+    static const uint32_t Unspoken[] = {
+        0x3000, 0x3001, 0x3002, 0x300C, 0x300D, 0x300E, 0x300F, // blank 、 。 「 」 『 』
+        0xFF01, 0xFF1F, 0xFF08, 0xFF09, 0x2025, 0x2026, 0x30FB, // ！ ？ （ ） ‥ … ・
+    };
+    if (c < 0x80) return (c >= '0' && c <= '9') || ((c | 0x20) >= 'a' && (c | 0x20) <= 'z');
+    for (uint32_t unspoken : Unspoken)
+        if (c == unspoken) return 0;
+    return 1;
+}
+
+// Marks that may close a sentence after its question mark: 。 」 』 ） ‥ … and blanks.
+static int ClosesSentence(uint32_t c) {
+    return c == 0x3002 || c == 0x300D || c == 0x300F || c == 0xFF09 || c == 0x2025 || c == 0x2026 ||
+           c == 0x3000 || c == ' ';
+}
+
+static LineShape ShapeOfLine(const char* text) {
+    int spoken = 0, exclaimed = 0;
+    uint32_t lastMark = 0;
+    for (const char* p = text; *p;) {
+        int bytes;
+        uint32_t c = NextCodePoint(p, &bytes);
+        p += bytes;
+        spoken += IsSpoken(c);
+        if (c == 0xFF01 || c == '!') exclaimed = 1;
+        if (!ClosesSentence(c)) lastMark = c;
+    }
+    float seconds = LEAD_IN_SECONDS + SECONDS_PER_SPOKEN_CHARACTER * (float)spoken;
+    seconds = seconds < MIN_CLIP_SECONDS ? MIN_CLIP_SECONDS : seconds;
+    seconds = seconds > MAX_LINE_SECONDS ? MAX_LINE_SECONDS : seconds;
+    int syllables = (int)lroundf(SYLLABLES_PER_SPOKEN_CHARACTER * (float)spoken);
+    syllables = syllables < 1 ? 1 : syllables > MAX_SYLLABLES ? MAX_SYLLABLES : syllables;
+    return LineShape{syllables, seconds, lastMark == 0xFF1F || lastMark == '?', exclaimed};
+}
+
+int GenerateVoices(const char* outFolder, const char* contentFolder, int* written) {
     std::vector<float> samples;
     int failed = 0;
     for (size_t f = 0; f < sizeof Folders / sizeof *Folders; f++) {
         const VoiceFolder* folder = &Folders[f];
-        size_t patternLength = strlen(folder->speakerPattern);
-        for (int line = 0; line < folder->lines; line++) {
-            char who = folder->speakerPattern[line % patternLength];
-            const Speaker* speaker = who == 'r' ? &Riria : &Heroine;
-            RenderLine(speaker, 0x701ce000u + (uint32_t)f * 1000u + (uint32_t)line, &samples);
+        const AuthoredTalk* talk = nullptr;
+        if (folder->talkKind != FIXED_LINES) {
+            talk = AuthoredTalkOf(contentFolder, (TalkKind)folder->talkKind);
+            if (!talk) { // its faults have been reported by the talk step
+                failed = 1;
+                continue;
+            }
+        }
+        int line = 0;
+        for (; line < folder->lines; line++) {
+            const Speaker* speaker;
+            LineShape shape;
+            const LineShape* shaped = nullptr;
+            if (talk) {
+                const char* text = talk->utf8[LAST_STAGE][folder->firstSlot + line];
+                if (text[0] == '\0') break; // the talk ends here
+                speaker = talk->digits == 2 && text[0] == '0' ? &Riria : &Heroine;
+                shape = ShapeOfLine(text + talk->digits);
+                shaped = &shape;
+            } else {
+                char who = folder->speakerPattern[line % strlen(folder->speakerPattern)];
+                speaker = who == 'r' ? &Riria : &Heroine;
+            }
+            RenderLine(speaker, 0x701ce000u + (uint32_t)f * 1000u + (uint32_t)line, shaped,
+                       &samples);
             char path[1024];
             snprintf(path, sizeof path, "%s/voice/%s/%d.wav", outFolder, folder->folder, line);
             if (WriteWave(path, samples.data(), samples.size(), 1) != 0) {
@@ -203,6 +337,12 @@ int GenerateVoices(const char* outFolder, int* written) {
                 failed = 1;
             }
             (*written)++;
+        }
+        // A shorter talk than before leaves no clip of a line that is gone.
+        for (; talk && line < folder->lines; line++) {
+            char path[1024];
+            snprintf(path, sizeof path, "%s/voice/%s/%d.wav", outFolder, folder->folder, line);
+            remove(path);
         }
     }
     return failed;
