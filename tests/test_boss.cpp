@@ -4,6 +4,7 @@
 #include "core/maths.h"
 #include "core/save.h"
 #include "core/sounds.h"
+#include "core/talk.h"
 #include "draw/shake.h"
 #include "enemy/enemy.h"
 #include "player/player.h"
@@ -37,6 +38,15 @@ class BossFight : public DirectRun {
     void EndCurrentPhase() {
         Boss()->hitPoints = 0;
         SafeFrame();
+    }
+    // Skip held through a boss talk, as a player in a hurry would; returns its frames.
+    int SkipTalk() {
+        int frames = 0;
+        for (; TalkState != 0 && frames < 100; frames++) {
+            Player.invincible = 1;
+            Frame({KEY_LCONTROL});
+        }
+        return frames;
     }
 };
 
@@ -95,7 +105,15 @@ TEST_F(BossFight, FinalBossTalksWaitsAndEndsWithTheBoard) {
     SafeFrame();
     ASSERT_EQ(Boss()->kind, ENEMY_BOSS);
     EXPECT_EQ(Boss()->sizeClass, 2);
-    FramesUntilAttack();
+    // The talk before the fight holds the boss for as long as nobody dismisses it.
+    for (int i = 0; i < 600; i++) SafeFrame();
+    EXPECT_NE(TalkState, 0);
+    EXPECT_NE(Boss()->mode, BOSS_ATTACK);
+    int lines = SkipTalk();
+    EXPECT_GT(lines, 1);
+    EXPECT_EQ(TalkState, 0);
+    // Then the boss waits its 150 frames (the count began at 1 as the talk was raised).
+    EXPECT_EQ(FramesUntilAttack(), 150);
     EXPECT_EQ(Boss()->sizeClass, 2);
     // Jump to the last phase: its wait is 240 frames.
     Boss()->sizeClass = 5;
@@ -111,6 +129,13 @@ TEST_F(BossFight, FinalBossTalksWaitsAndEndsWithTheBoard) {
     EndCurrentPhase();
     EXPECT_EQ(Boss()->kind, ENEMY_FREE);
     EXPECT_EQ(ResultTimer > 0, true);
+    // The talk after the fight comes first; the board counts only once it is over.
+    EXPECT_NE(TalkState, 0);
+    SafeFrame();
+    EXPECT_EQ(ResultTimer, 1);
+    SkipTalk();
+    SafeFrame();
+    EXPECT_GT(ResultTimer, 1);
 }
 
 TEST_F(BossFight, EndTimeTicksAndTheNinetyNineSecondLimit) {

@@ -180,6 +180,9 @@ TEST_F(PlayerRun, BombRefusedWhenTheStageSaysSo) {
     ASSERT_EQ(StageFrame, TALK_STAGE_FRAME);
     Frame({KEY_X});
     EXPECT_FALSE(PlayerBomb.active);
+    // The stage talk holds the clock at its frame until Skip runs it through.
+    for (int i = 0; i < 100 && StageFrame == TALK_STAGE_FRAME; i++) Frame({KEY_LCONTROL});
+    ASSERT_GT(StageFrame, TALK_STAGE_FRAME);
     Frame({});
     TalkState = 1;
     Frame({KEY_X});

@@ -125,12 +125,12 @@ class Retry : public DirectRun {
 
   public:
     // The keys of the frame after stage start: shoot, sweep left and right, now and then a
-    // dash up the field and back.
+    // dash up the field and back, and Skip held through the talks.
     void PlayFrame() {
         int f = FrameCounter;
         int sideways = (f / 90) % 2 ? KEY_RIGHT : KEY_LEFT;
         int upDown = f % 600 < 30 ? KEY_UP : f % 600 >= 60 && f % 600 < 90 ? KEY_DOWN : KEY_Z;
-        Frame({KEY_Z, sideways, upDown});
+        Frame({KEY_Z, KEY_LCONTROL, sideways, upDown});
     }
     void PlayUntil(int frameCounter) {
         while (FrameCounter < frameCounter) PlayFrame();

@@ -19,7 +19,7 @@
 
 enum { EASY = 1, HARD = 2 };
 enum { FIRST_SPAWN_FRAME = 120, MID_BOSS_QUIET_FRAMES = 300, SIZE_CLASSES = 4, ITEM_TYPES = 6 };
-enum { LAST_STAGE_TALK_FRAME = 951, NO_MORE_ITEMS = -1 };
+enum { NO_MORE_ITEMS = -1 };
 
 // One tile per colour in each bullet kind's image.
 static const int BulletColours[BULLET_KIND_COUNT] = {

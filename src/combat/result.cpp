@@ -80,8 +80,7 @@ static void EndBoard() {
     ResultTimer = 0;
     GameMode = StageInterlude;
     if (!ReplayPlayback) {
-        if (CurrentStage == LAST_MAIN_STAGE && MoneyDivisor == 1)
-            SaveData.clearedWithoutContinue = 1;
+        if (CurrentStage == LAST_MAIN_STAGE && MoneyDivisor == 1) StoreGate = 1;
         WriteSaveData();
     }
     // The stage itself is left when the interlude ends.

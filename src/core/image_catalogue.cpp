@@ -285,16 +285,16 @@ int32_t PortraitImages[PORTRAIT_SETS][PORTRAITS_PER_SET];
 int32_t OpeningPortraitImages[PORTRAITS_PER_SET];
 int32_t EndingFaceImages[ENDING_FACES];
 
-enum { OPENING_SET = -1, SINGLE_PORTRAIT_SET = 5 };
+enum { SINGLE_PORTRAIT_SET = 5 };
 
 void LoadPortraitSet(int set) {
-    if (set < OPENING_SET || set >= PORTRAIT_SETS) return;
-    int32_t* handles = set == OPENING_SET ? OpeningPortraitImages : PortraitImages[set];
+    if (set < OPENING_PORTRAIT_SET || set >= PORTRAIT_SETS) return;
+    int32_t* handles = set == OPENING_PORTRAIT_SET ? OpeningPortraitImages : PortraitImages[set];
     if (handles[0] != 0) return;
     int count = set == SINGLE_PORTRAIT_SET ? 1 : PORTRAITS_PER_SET;
     char path[64];
     for (int i = 0; i < count; i++) {
-        if (set == OPENING_SET)
+        if (set == OPENING_PORTRAIT_SET)
             snprintf(path, sizeof path, "dat/img/OP_ED/r%d.png", i);
         else
             snprintf(path, sizeof path, "dat/img/char/aisha/%d_%d.png", set, i);

@@ -151,7 +151,8 @@ extern int32_t EndingFaceImages[ENDING_FACES];
 void LoadImageTables();
 void LoadStageAssets(int stage);
 void UnloadStageAssets();
-void LoadPortraitSet(int set); // 0..5, or -1 for the opening's three
+enum { OPENING_PORTRAIT_SET = -1 }; // the other speaker's face in the last stage and the opening
+void LoadPortraitSet(int set);      // 0..5, or OPENING_PORTRAIT_SET
 void FreeAllPortraits();
 void LoadEndingFaces();
 void FreeEndingFaces();

@@ -10,6 +10,9 @@
 
 SaveImage SaveData;
 int32_t& Money = SaveData.money;
+int32_t& VillageState = SaveData.treeCut;
+int32_t& StoreGate = SaveData.clearedWithoutContinue;
+int32_t (&OwnedItems)[OWNED_ITEM_COUNT] = SaveData.ownedItems;
 int32_t SaveDataReady;
 int32_t SaveWarningShown;
 

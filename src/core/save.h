@@ -29,6 +29,9 @@ static_assert(sizeof(SaveImage) == 50504, "the save file is 50504 bytes");
 
 extern SaveImage SaveData;
 extern int32_t& Money;
+extern int32_t& VillageState; // 1 once the old tree is felled: the south-west way is open
+extern int32_t& StoreGate;    // 1 once the general store sells: the main game cleared cleanly
+extern int32_t (&OwnedItems)[OWNED_ITEM_COUNT]; // by shop entry: 1 owned
 // 1 once SaveData holds the save: read from a file, converted from the older one, or built from
 // nothing. Until then nothing is written, so a save that was never read is never overwritten.
 extern int32_t SaveDataReady;

@@ -5,5 +5,5 @@
 #include "core/save.h"
 
 int ItemEffective(ShopItem item) {
-    return ConfigData[CONFIG_ITEM_EFFECTS_OFF] == 0 && SaveData.ownedItems[item] != 0;
+    return ConfigData[CONFIG_ITEM_EFFECTS_OFF] == 0 && OwnedItems[item] != 0;
 }

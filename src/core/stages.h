@@ -11,7 +11,7 @@ enum StageId {
 };
 
 // The stage clock's frame at which the stage talk opens.
-enum { TALK_STAGE_FRAME = 701 };
+enum { TALK_STAGE_FRAME = 701, LAST_STAGE_TALK_FRAME = 951 }; // the stage talk holds the clock here
 
 // 1 while an extra stage is played.
 int InExtraStage();

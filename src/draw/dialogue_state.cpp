@@ -1,10 +1,8 @@
 #include "draw/dialogue.h"
 
-#include "boss/boss.h"
-#include "core/talk.h"
-
 int32_t BossPose;
-
-void BossTalkStep() {
-    TalkState = 0;
-}
+int32_t StageTalkLine;
+int32_t TalkLine;
+int32_t TalkCounter;
+int32_t FaceSet;
+TalkAnimationRecord TalkAnimation;

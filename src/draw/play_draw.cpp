@@ -74,7 +74,7 @@ void DrawPlayFrame() {
     ShakeStep();
     if (PlayerBomb.active && PlayerBomb.frame == 1) DimTimer = 1;
     DimPoint();
-    // The stage talk step joins the boss talk's here once the talk scenes exist.
+    if (StageFrame == StageTalkFrame()) StageTalkStep();
     if (TalkState != 0) BossTalkStep();
     DrawBackground();
     if (!LowSpecMode) DrawFallingLeaves();
@@ -99,7 +99,8 @@ void DrawPlayFrame() {
     if (WarningBanner.active) DrawWarningBanner();
     if (PlayerBomb.active) DrawBombPresentation();
     DrawHud();
-    // The stage talk overlay and the boss talk overlay come here, once the talk scenes exist.
+    if (StageFrame == StageTalkFrame()) StageTalkOverlay();
+    BossTalkOverlay();
     DrawBorderLineMarker();
     DrawStageNamePlate();
     if (ReplayPlayback)

@@ -122,7 +122,7 @@ void RespawnStep() {
 }
 
 void ToggleForm() {
-    if (SaveData.ownedItems[SHOP_DRESS] == 0 || Player.state != PlayerNormal ||
+    if (OwnedItems[SHOP_DRESS] == 0 || Player.state != PlayerNormal ||
         StageFrame == TALK_STAGE_FRAME || TalkState != 0 || ResultTimer != 0 ||
         StageTalkRunning() || !ButtonPressed(Skip))
         return;

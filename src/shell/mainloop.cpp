@@ -10,6 +10,7 @@
 #include "core/save.h"
 #include "core/seed.h"
 #include "core/sounds.h"
+#include "draw/talk_texts.h"
 #include "enemy/schedule.h"
 #include "input/input.h"
 #include "input/key_config.h"
@@ -18,6 +19,7 @@
 #include "shell/modes.h"
 #include "shell/pacing.h"
 #include "shell/stage_flow.h"
+#include "village/village_map.h"
 
 #include <cstdio>
 #include <sys/stat.h>
@@ -40,7 +42,8 @@ static int32_t VolumeDivisorOf(int32_t setting) {
 // the game goes on without it.
 static void ReportMissingDataFiles() {
     char path[64], text[160];
-    if (!FindMissingScheduleFile(path, sizeof path)) return;
+    if (!FindMissingScheduleFile(path, sizeof path) && !FindMissingVillageFile(path, sizeof path))
+        return;
     snprintf(text, sizeof text, "%s is missing or cannot be read.\nThe installation is incomplete.",
              path);
     fprintf(stderr, "tessivane: %s\n", text);
@@ -72,6 +75,7 @@ int StartUp(int offscreen) {
     SaveDataReady = SaveWarningShown = 0;
     if (PlatStart(&settings) != 0) return -1;
     ReportMissingDataFiles();
+    LoadTalkTexts();
     SeedRandom(CalendarSeed());
     ReadKeyConfig();
     ResetInput();

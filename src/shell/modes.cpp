@@ -8,17 +8,14 @@
 #include "shell/mainloop.h"
 #include "shell/play_frame.h"
 #include "shell/stage_flow.h"
-
-static void VillageLoadHandler() {
-    GameMode = Village;
-}
+#include "village/village.h"
 
 ModeEntry ModeHandlers[MODE_ENTRIES] = {
     {Loading, LoadingScreen},
     {Title, TitleScreen},
     {MainMenu, MainMenuScreen},
     {VillageLoad, VillageLoadHandler},
-    {Village, nullptr},
+    {Village, VillageHandler},
     {ExtraOpening, nullptr},
     {ExtraEnding, nullptr},
     {ExtraEndingShort, nullptr},

@@ -48,6 +48,7 @@
 #include "shell/pacing.h"
 #include "shell/play_frame.h"
 #include "shell/stage_flow.h"
+#include "village/village_state.h"
 #include "village/village_texts.h"
 
 #include <cstring>
@@ -94,6 +95,10 @@ const RecordEntry Records[] = {
     RECORD(ScreenEffect, RECORD_RUN, CLEARED_AT_STAGE_START, nullptr),
     RECORD(TalkState, RECORD_RUN, CLEARED_AT_STAGE_START, nullptr),
     RECORD(StageTalkState, RECORD_RUN, CLEARED_AT_STAGE_START, nullptr),
+    RECORD(StageTalkLine, RECORD_RUN, CLEARED_AT_STAGE_START, nullptr),
+    RECORD(TalkLine, RECORD_RUN, CLEARED_AT_STAGE_START, nullptr),
+    RECORD(TalkCounter, RECORD_RUN, CLEARED_AT_STAGE_START, nullptr),
+    RECORD(FaceSet, RECORD_RUN, CLEARED_AT_STAGE_START, nullptr),
     // Input.
     RECORD(KeyState, RECORD_RUN, KEPT_AT_STAGE_START, nullptr),
     RECORD(ButtonState, RECORD_RUN, KEPT_AT_STAGE_START, nullptr),
@@ -140,8 +145,8 @@ const RecordEntry Records[] = {
     RECORD(StageTimes, RECORD_SETUP, KEPT_AT_STAGE_START, nullptr),
     RECORD(SpellPhaseFlags, RECORD_SETUP, KEPT_AT_STAGE_START, nullptr),
     RECORD(StageSchedule, RECORD_SETUP, KEPT_AT_STAGE_START, nullptr),
-    RECORD(PrologueLines, RECORD_SETUP, KEPT_AT_STAGE_START, nullptr),
-    RECORD(TalkTable, RECORD_SETUP, KEPT_AT_STAGE_START, nullptr),
+    RECORD(PrologueLines, RECORD_SCREEN, KEPT_AT_STAGE_START, nullptr),
+    RECORD(TalkTable, RECORD_SCREEN, KEPT_AT_STAGE_START, nullptr),
     RECORD(StageTalk, RECORD_SETUP, KEPT_AT_STAGE_START, nullptr),
     RECORD(BossTalk, RECORD_SETUP, KEPT_AT_STAGE_START, nullptr),
 
@@ -164,6 +169,7 @@ const RecordEntry Records[] = {
     RECORD(WarningBanner, RECORD_DRAWING, CLEARED_AT_STAGE_START, nullptr),
     RECORD(DimTimer, RECORD_DRAWING, CLEARED_AT_STAGE_START, nullptr),
     RECORD(BossPose, RECORD_DRAWING, CLEARED_AT_STAGE_START, nullptr),
+    RECORD(TalkAnimation, RECORD_DRAWING, CLEARED_AT_STAGE_START, nullptr),
     RECORD(ShakeTimer, RECORD_DRAWING, CLEARED_AT_STAGE_START, nullptr),
     RECORD(ShakeOffsetX, RECORD_DRAWING, CLEARED_AT_STAGE_START, nullptr),
     RECORD(ShakeOffsetY, RECORD_DRAWING, CLEARED_AT_STAGE_START, nullptr),
@@ -257,6 +263,17 @@ const RecordEntry Records[] = {
     RECORD(ContinueCapture, RECORD_HANDLES, KEPT_AT_STAGE_START, nullptr),
     RECORD(InterludeImage, RECORD_HANDLES, KEPT_AT_STAGE_START, nullptr),
     RECORD(MenuMusic, RECORD_HANDLES, KEPT_AT_STAGE_START, nullptr),
+    // The village: read and built as it loads, then walked, talked and shopped in.
+    RECORD(ShopItems, RECORD_SCREEN, KEPT_AT_STAGE_START, nullptr),
+    RECORD(VillageMap, RECORD_SCREEN, KEPT_AT_STAGE_START, nullptr),
+    RECORD(VillagePerson, RECORD_SCREEN, KEPT_AT_STAGE_START, nullptr),
+    RECORD(VillageFrame, RECORD_SCREEN, KEPT_AT_STAGE_START, nullptr),
+    RECORD(TreeCutTimer, RECORD_SCREEN, KEPT_AT_STAGE_START, nullptr),
+    RECORD(OpenShop, RECORD_SCREEN, KEPT_AT_STAGE_START, nullptr),
+    RECORD(ShopCursor, RECORD_SCREEN, KEPT_AT_STAGE_START, nullptr),
+    RECORD(PrologueSlots, RECORD_SCREEN, KEPT_AT_STAGE_START, nullptr),
+    RECORD(NextPrologueLine, RECORD_SCREEN, KEPT_AT_STAGE_START, nullptr),
+    RECORD(VillageHandles, RECORD_HANDLES, KEPT_AT_STAGE_START, nullptr),
     RECORD(MenuButtonImage, RECORD_HANDLES, KEPT_AT_STAGE_START, nullptr),
     RECORD(MenuImages, RECORD_HANDLES, KEPT_AT_STAGE_START, nullptr),
     RECORD(MenuPictures, RECORD_HANDLES, KEPT_AT_STAGE_START, nullptr),

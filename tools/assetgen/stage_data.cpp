@@ -1,9 +1,10 @@
-// Stage schedules: the authored CSV files under content/stages/, copied into dat/.
+// Stage schedules and the village grids: authored files under content/, copied into dat/.
 #include "assetgen.h"
 #include "output.h"
 
 #include <cstdio>
 #include <cstdlib>
+#include <unistd.h>
 
 enum { SCHEDULE_STAGES = 7, MAX_SCHEDULE_BYTES = 1 << 20 };
 
@@ -31,6 +32,17 @@ int GenerateStageData(const AssetgenOptions* options) {
             snprintf(to, sizeof to, "%s/%s%d.csv", options->out, prefix, stage);
             failed |= CopyFile(from, to) != 0;
         }
+    }
+    // The grids are checked where the game reads them; here they only need to exist.
+    for (int map = 0; map < 2; map++) {
+        snprintf(from, sizeof from, "%s/village/map%d.txt", options->content, map);
+        snprintf(to, sizeof to, "%s/village/map%d.txt", options->out, map);
+        int copied = CopyFile(from, to);
+        if (copied == 0 && access(from, R_OK) != 0) {
+            fprintf(stderr, "assetgen: %s is missing\n", from);
+            copied = -1;
+        }
+        failed |= copied != 0;
     }
     return failed;
 }

@@ -2,6 +2,7 @@
 #include "autoplay.h"
 #include "combat/result.h"
 #include "core/run.h"
+#include "core/save.h"
 #include "core/seed.h"
 #include "core/sounds.h"
 #include "frame_times.h"
@@ -46,10 +47,11 @@ struct SimOptions {
     const char* recordPath;
     const char* mixPath;
     int keptEffect; // with --mix: the one effect left audible, -1 none, -2 all
+    int money;      // -1: as the save has it
 };
 
 static SimOptions Options = {0, -1, 1, nullptr, 0,       0,       {}, 0, 0, 0, 0, AUTOPLAY_DODGE,
-                             1, 1,  1, nullptr, nullptr, nullptr, -2};
+                             1, 1,  1, nullptr, nullptr, nullptr, -2, -1};
 static KeyScript Script;
 static AutoplayState Autoplayer;
 static RunReport Report;
@@ -68,7 +70,7 @@ static void Usage(FILE* out) {
             "                     [--shot FRAME:FILE.png]... [--state] [--bench]\n"
             "                     [--autoplay [--baseline still|random] [--no-bombs]\n"
             "                     [--no-continue]] [--no-drawing] [--report FILE.json]\n"
-            "                     [--record FILE] [--data FOLDER]\n"
+            "                     [--record FILE] [--data FOLDER] [--money N]\n"
             "                     [--mix FILE.raw [--effects none|N]]\n"
             "       tessivane-sim --records\n"
             "  --frames N         run N passes of the game loop (counted from the stage start\n"
@@ -90,6 +92,7 @@ static void Usage(FILE* out) {
             "  --report FILE      write the per-phase report as JSON and print it as a table\n"
             "  --record FILE      write the keys played as a --keys script\n"
             "  --data FOLDER      the game's data folder (default: dat beside the program)\n"
+            "  --money N          the save's money once it is read (runs start from no save)\n"
             "  --mix FILE.raw     write the game's sound mix (48 kHz stereo float) and, in\n"
             "                     FILE.raw.events, each effect started: 'SAMPLE SOUND-NUMBER'\n"
             "  --effects WHICH    with --mix: 'none' silences every effect, a sound number\n"
@@ -175,6 +178,10 @@ static int ParseOptions(int argc, char** argv) {
                 Options.keptEffect = (int)value;
             else
                 return Fail("bad --effects (none or a sound number):", which);
+        } else if (strcmp(flag, "--money") == 0) {
+            if (ParseInt(argv[++i], 0, 999999, &value))
+                return Fail("bad --money (0..999999)", argv[i]);
+            Options.money = (int)value;
         } else if (strcmp(flag, "--data") == 0) {
             if (AbsolutePath(argv[++i], DataPath)) return Fail("--data path too long", "");
         } else if (strcmp(flag, "--record") == 0) {
@@ -237,6 +244,11 @@ static int ScriptFrameOf(int pass) {
 }
 
 static void BeforeFrame(int pass) {
+    // The save is read by a loader thread; once loading is over, the money is set.
+    if (Options.money >= 0 && GameMode != Loading && SaveDataReady) {
+        Money = Options.money;
+        Options.money = -1;
+    }
     if (Options.stage >= 0 && StageStartPass < 0 && GameMode == Title) {
         CurrentStage = Options.stage;
         Difficulty = Options.difficulty;
