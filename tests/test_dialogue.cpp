@@ -4,6 +4,7 @@
 
 #include "boss/boss.h"
 #include "combat/result.h"
+#include "core/config.h"
 #include "core/stages.h"
 #include "core/talk.h"
 #include "draw/dialogue.h"
@@ -145,6 +146,26 @@ TEST_F(Talks, StageSixsClosingLinesEndTheLastBoss) {
     EXPECT_GT(ShakeTimer, 0);
     EXPECT_EQ(TalkState, 0);
     EXPECT_EQ(TalkLine, 16); // the closing talk starts after the empty slot
+}
+
+// Stage 6's talk before the fight is voiced, line by line, unless voices are switched off.
+TEST_F(Talks, TheLastBossTalkIsVoicedUnlessVoicesAreOff) {
+    for (int voicesOff : {0, 1}) {
+        SCOPED_TRACE(voicesOff);
+        ConfigData[CONFIG_NO_VOICES] = voicesOff;
+        StartAt(LAST_STAGE, 1);
+        StageFrame = StageTimes[LAST_STAGE].finalBossFrame - 1;
+        for (int i = 0; i < 2000 && TalkState == 0; i++) SafeFrame();
+        ASSERT_NE(TalkState, 0);
+        SafeFrame();
+        EXPECT_EQ(VoicePlaying(), !voicesOff);
+        StopVoice();
+        SafeFrame({KEY_Z});
+        EXPECT_EQ(TalkLine, 1);
+        EXPECT_EQ(VoicePlaying(), !voicesOff); // the next line's voice
+        StopVoice();
+    }
+    ConfigData[CONFIG_NO_VOICES] = 0;
 }
 
 } // namespace

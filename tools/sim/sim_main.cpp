@@ -48,10 +48,11 @@ struct SimOptions {
     const char* mixPath;
     int keptEffect; // with --mix: the one effect left audible, -1 none, -2 all
     int money;      // -1: as the save has it
+    int stageFrame; // with --stage: the stage clock to start from, -1 from its start
 };
 
-static SimOptions Options = {0, -1, 1, nullptr, 0,       0,       {}, 0, 0, 0, 0, AUTOPLAY_DODGE,
-                             1, 1,  1, nullptr, nullptr, nullptr, -2, -1};
+static SimOptions Options = {0, -1, 1, nullptr, 0,       0,       {}, 0,  0, 0, 0, AUTOPLAY_DODGE,
+                             1, 1,  1, nullptr, nullptr, nullptr, -2, -1, -1};
 static KeyScript Script;
 static AutoplayState Autoplayer;
 static RunReport Report;
@@ -71,6 +72,7 @@ static void Usage(FILE* out) {
             "                     [--autoplay [--baseline still|random] [--no-bombs]\n"
             "                     [--no-continue]] [--no-drawing] [--report FILE.json]\n"
             "                     [--record FILE] [--data FOLDER] [--money N]\n"
+            "                     [--stage-frame N]\n"
             "                     [--mix FILE.raw [--effects none|N]]\n"
             "       tessivane-sim --records\n"
             "  --frames N         run N passes of the game loop (counted from the stage start\n"
@@ -93,6 +95,8 @@ static void Usage(FILE* out) {
             "  --record FILE      write the keys played as a --keys script\n"
             "  --data FOLDER      the game's data folder (default: dat beside the program)\n"
             "  --money N          the save's money once it is read (runs start from no save)\n"
+            "  --stage-frame N    with --stage: move the stage clock to N once the stage starts\n"
+            "                     (as the developer keys do: 4890 meets stage 0's final boss)\n"
             "  --mix FILE.raw     write the game's sound mix (48 kHz stereo float) and, in\n"
             "                     FILE.raw.events, each effect started: 'SAMPLE SOUND-NUMBER'\n"
             "  --effects WHICH    with --mix: 'none' silences every effect, a sound number\n"
@@ -178,6 +182,9 @@ static int ParseOptions(int argc, char** argv) {
                 Options.keptEffect = (int)value;
             else
                 return Fail("bad --effects (none or a sound number):", which);
+        } else if (strcmp(flag, "--stage-frame") == 0) {
+            if (ParseInt(argv[++i], 1, 20000, &value)) return Fail("bad --stage-frame", argv[i]);
+            Options.stageFrame = (int)value;
         } else if (strcmp(flag, "--money") == 0) {
             if (ParseInt(argv[++i], 0, 999999, &value))
                 return Fail("bad --money (0..999999)", argv[i]);
@@ -217,6 +224,7 @@ static int ParseOptions(int argc, char** argv) {
     if (Options.reportPath && Options.stage < 0) return Fail("--report needs --stage", nullptr);
     if (!Options.drawing && Options.shotCount) return Fail("--no-drawing and --shot", "exclude");
     if (Options.keptEffect != -2 && !Options.mixPath) return Fail("--effects needs --mix", nullptr);
+    if (Options.stageFrame > 0 && Options.stage < 0) return Fail("--stage-frame needs --stage", "");
     return 0;
 }
 
@@ -262,6 +270,7 @@ static void BeforeFrame(int pass) {
     uint8_t keys[256];
     uint32_t pad = 0;
     int frame = ScriptFrameOf(pass);
+    if (frame == 1 && Options.stageFrame > 0) StageFrame = Options.stageFrame;
     KeysOfFrame(&Script, frame, keys, &pad);
     // Scripted keys join the autoplayer's, so a script can add a press to an autoplayed run.
     if (Options.autoplay && frame >= 0) {
