@@ -282,9 +282,9 @@ TEST_F(SoundFiles, LoopsJoinTheirEndToTheirLoopPoint) {
 
 // In a stage the music plays at 80. Each effect the player must hear, at the volume the game
 // gives it, sounds a little over the music's integrated loudness: under it, it drowns in the bed;
-// far over it, the whole mix gets too loud. The shot and the hit are steady layers in play (the
-// shot all through a stage, the hit again every frame that shots land), so they sit under the
-// music, heard in their own high bands.
+// far over it, the whole mix gets too loud. The graze, in bursts, sits at the music's level. The
+// shot and the hit are steady layers in play (the shot all through a stage, the hit again every
+// frame that shots land), so they sit under the music, heard in their own high bands.
 TEST_F(SoundFiles, EffectsSitJustOverTheStageMusicAndLayersUnderIt) {
     const double musicVolumeDb = VolumeDecibels(80);
     double loudestMusic = -180.0;
@@ -296,14 +296,15 @@ TEST_F(SoundFiles, EffectsSitJustOverTheStageMusicAndLayersUnderIt) {
         double loudness = IntegratedLoudness(stereo.data(), stereo.size() / 2) + musicVolumeDb;
         loudestMusic = std::max(loudestMusic, loudness);
     }
-    const double EventLow = 1, EventHigh = 4, LayerLow = -7, LayerHigh = -3;
+    const double EventLow = 1, EventHigh = 4, BurstLow = -2, BurstHigh = 1, LayerLow = -7,
+                 LayerHigh = -3;
     const struct {
         const char* name;
         int volume;           // as in the game's sound table
         double lowLu, highLu; // the band over the music it must sound in
     } heard[] = {
         {"cshot", 38, LayerLow, LayerHigh},        {"hit", 38, LayerLow, LayerHigh},
-        {"final_hit", 38, LayerLow, LayerHigh},    {"graze", 38, EventLow, EventHigh},
+        {"final_hit", 38, LayerLow, LayerHigh},    {"graze", 38, BurstLow, BurstHigh},
         {"item_get", 38, EventLow, EventHigh},     {"1up", 255, EventLow, EventHigh},
         {"char_death", 38, EventLow, EventHigh},   {"bom", 38, EventLow, EventHigh},
         {"boss_shot", 255, EventLow, EventHigh},   {"endtime", 38, EventLow, EventHigh},

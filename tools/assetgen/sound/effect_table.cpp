@@ -350,16 +350,18 @@ static constexpr SoundEffect MakeSoundEffect(const char* name, int volume, float
 }
 
 // Where the effects the player must hear sit while they sound, against the music's -18 LUFS.
-// Heard alone, each stands a little over the music. The shot plays all through a stage and the
-// hit starts again every frame that shots land, so in play each is a steady layer: they sit
+// Heard alone, each stands a little over the music. The graze comes in bursts of dozens while
+// bullets stream past, so it sits at the music's level. The shot plays all through a stage and
+// the hit starts again every frame that shots land, so in play each is a steady layer: they sit
 // under the music, where they are still heard in their own high bands, and leave the whole mix
 // its room.
 static const float MUST_HEAR_LUFS = -16.0f;
+static const float GRAZE_LUFS = -19.0f;
 static const float LAYER_LUFS = -23.0f;
 
 const SoundEffect SoundEffects[] = {
     MakeSoundEffect("cshot", 38, -9.3, 4500, PlayerShot, LAYER_LUFS),
-    MakeSoundEffect("graze", 38, -9.3, 6500, GrazeTick, MUST_HEAR_LUFS),
+    MakeSoundEffect("graze", 38, -9.3, 6500, GrazeTick, GRAZE_LUFS),
     MakeSoundEffect("hit", 38, -9.3, 4000, HitTick, LAYER_LUFS),
     MakeSoundEffect("final_hit", 38, -10, 9000, FinalHit, LAYER_LUFS),
     MakeSoundEffect("enemy_shot", 38, -14, 6000, EnemyShot),
