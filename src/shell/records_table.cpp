@@ -149,6 +149,9 @@ const RecordEntry Records[] = {
     RECORD(TalkTable, RECORD_SCREEN, KEPT_AT_STAGE_START, nullptr),
     RECORD(StageTalk, RECORD_SETUP, KEPT_AT_STAGE_START, nullptr),
     RECORD(BossTalk, RECORD_SETUP, KEPT_AT_STAGE_START, nullptr),
+    RECORD(OpeningTalk, RECORD_SETUP, KEPT_AT_STAGE_START, nullptr),
+    RECORD(EpilogueLines, RECORD_SETUP, KEPT_AT_STAGE_START, nullptr),
+    RECORD(CreditLines, RECORD_SETUP, KEPT_AT_STAGE_START, nullptr),
 
     // What the player sees and hears of play: effects, particles, the shake, music and sounds.
     RECORD(HitSpark, RECORD_DRAWING, CLEARED_AT_STAGE_START, nullptr),
