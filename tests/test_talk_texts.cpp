@@ -29,11 +29,29 @@ int TalkLines(const char (*slots)[TALK_SLOT_BYTES], int first) {
     return lines;
 }
 
+bool AllZero(const void* table, size_t bytes) {
+    const char* from = (const char*)table;
+    return std::all_of(from, from + bytes, [](char c) { return c == 0; });
+}
+
 bool TablesAreEmpty() {
-    const char* stage = &StageTalk[0][0][0];
-    const char* boss = &BossTalk[0][0][0];
-    return std::all_of(stage, stage + sizeof StageTalk, [](char c) { return c == 0; }) &&
-           std::all_of(boss, boss + sizeof BossTalk, [](char c) { return c == 0; });
+    return AllZero(StageTalk, sizeof StageTalk) && AllZero(BossTalk, sizeof BossTalk) &&
+           AllZero(OpeningTalk, sizeof OpeningTalk) &&
+           AllZero(EpilogueLines, sizeof EpilogueLines) && AllZero(CreditLines, sizeof CreditLines);
+}
+
+void FillTables() {
+    memset(StageTalk, 'x', sizeof StageTalk);
+    memset(BossTalk, 'x', sizeof BossTalk);
+    memset(OpeningTalk, 'x', sizeof OpeningTalk);
+    memset(EpilogueLines, 'x', sizeof EpilogueLines);
+    memset(CreditLines, 'x', sizeof CreditLines);
+}
+
+int SequenceLines(const char (*slots)[SEQUENCE_SLOT_BYTES], int count) {
+    int lines = 0;
+    while (lines < count && slots[lines][0] != '\0') lines++;
+    return lines;
 }
 
 // Characters of CP932 text: a lead byte and its trail byte are one.
@@ -107,6 +125,30 @@ TEST_F(InTempFolder, Stage4TalkLastsUntilTheGodHasGlidedIn) {
     EXPECT_GT(targetY, 100) << lines << " lines";
 }
 
+// The endings are timed by their line counts (the long one flashes on its line 27), and the
+// opening's digits pick speakers and faces.
+TEST_F(InTempFolder, AuthoredSequenceTextsHaveTheirLinesAndFit) {
+    ASSERT_EQ(LoadTalkTexts(), 0);
+    EXPECT_EQ(SequenceLines(OpeningTalk, OPENING_TALK_SLOTS), 65);
+    EXPECT_EQ(SequenceLines(EpilogueLines[EPILOGUE_LONG], EPILOGUE_SLOTS), 29);
+    EXPECT_EQ(SequenceLines(EpilogueLines[EPILOGUE_SHORT], EPILOGUE_SLOTS), 3);
+    int speakers[2] = {};
+    for (int slot = 0; OpeningTalk[slot][0]; slot++) {
+        const char* line = OpeningTalk[slot];
+        ASSERT_TRUE(line[0] == '0' || line[0] == '1') << slot;
+        EXPECT_TRUE(line[1] >= '0' && line[1] <= '4') << slot;
+        EXPECT_LE((int)strlen(line + 2), TEXT_BOX_BYTES) << slot;
+        speakers[line[0] - '0']++;
+    }
+    EXPECT_GT(speakers[0], 0);
+    EXPECT_GT(speakers[1], 0);
+    for (int pair = 0; pair < CREDIT_PAIRS; pair++) {
+        EXPECT_NE(CreditLines[pair][0][0], '\0') << pair;
+        EXPECT_NE(CreditLines[pair][1][0], '\0') << pair;
+        EXPECT_LE((int)strlen(CreditLines[pair][1]), 14) << "a name wider than the screen";
+    }
+}
+
 // ---- The reader ------------------------------------------------------------------------------
 
 namespace {
@@ -119,14 +161,27 @@ class TalkFiles : public InTempFolder {
         unlink("dat");
         ASSERT_EQ(mkdir("dat", 0755), 0);
     }
-    static void Write(const std::string& stageText, const std::string& bossText) {
-        WriteFixtureFile("dat/talk/stage_talk.txt", stageText);
-        WriteFixtureFile("dat/talk/boss_talk.txt", bossText);
-    }
+    static void Write(const std::string& stageText, const std::string& bossText);
 };
 
 const std::string GoodStageTalk = "@stage 0\n5ここ\n-\n";
 const std::string GoodBossTalk = "@stage 0\n00お前\n14わわ\n-\n";
+const std::string GoodOpening = "02ここは\n12夢\n-\n";
+const std::string GoodEpilogues = "@epilogue 1\nみじかい\n-\n@epilogue 0\nながい\n-\n";
+const std::string GoodCredits = "role\nname\n";
+
+void WriteSequenceTexts(const std::string& opening, const std::string& epilogues,
+                        const std::string& credits) {
+    WriteFixtureFile("dat/talk/opening_talk.txt", opening);
+    WriteFixtureFile("dat/talk/epilogue.txt", epilogues);
+    WriteFixtureFile("dat/talk/credits.txt", credits);
+}
+
+void TalkFiles::Write(const std::string& stageText, const std::string& bossText) {
+    WriteFixtureFile("dat/talk/stage_talk.txt", stageText);
+    WriteFixtureFile("dat/talk/boss_talk.txt", bossText);
+    WriteSequenceTexts(GoodOpening, GoodEpilogues, GoodCredits);
+}
 
 std::string Repeat(const std::string& line, int times) {
     std::string text;
@@ -187,8 +242,69 @@ TEST_F(TalkFiles, ReaderRefusesWhatDoesNotFitAndClearsBothTables) {
     for (const RefusedFile& refused : cases) {
         SCOPED_TRACE(refused.what);
         Write(refused.stageText, refused.bossText);
-        memset(StageTalk, 'x', sizeof StageTalk);
-        memset(BossTalk, 'x', sizeof BossTalk);
+        FillTables();
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(LoadTalkTexts(), -1);
+        std::string message = testing::internal::GetCapturedStderr();
+        EXPECT_NE(message.find(std::string("dat/talk/") + refused.where + ":"), std::string::npos)
+            << message;
+        EXPECT_TRUE(TablesAreEmpty());
+    }
+}
+
+TEST_F(TalkFiles, ReaderFillsTheSequenceTables) {
+    Write(GoodStageTalk, GoodBossTalk);
+    std::string credits;
+    for (int pair = 0; pair < CREDIT_PAIRS; pair++)
+        credits += "role " + std::to_string(pair) + "\nname " + std::to_string(pair) + "\n";
+    std::string longest = "14" + std::string(SEQUENCE_SLOT_BYTES - 3, 'a');
+    WriteSequenceTexts("02a\r\n" + longest + "\n-\n", GoodEpilogues, credits);
+    ASSERT_EQ(LoadTalkTexts(), 0);
+    EXPECT_STREQ(OpeningTalk[0], "02a");
+    EXPECT_EQ(std::string(OpeningTalk[1]), longest);
+    EXPECT_EQ(OpeningTalk[2][0], '\0');
+    EXPECT_STREQ(EpilogueLines[EPILOGUE_LONG][0], "ながい");
+    EXPECT_STREQ(EpilogueLines[EPILOGUE_SHORT][0], "みじかい");
+    EXPECT_EQ(EpilogueLines[EPILOGUE_SHORT][1][0], '\0');
+    EXPECT_STREQ(CreditLines[0][0], "role 0");
+    EXPECT_STREQ(CreditLines[0][1], "name 0");
+    EXPECT_STREQ(CreditLines[CREDIT_PAIRS - 1][0], "role 18");
+    EXPECT_STREQ(CreditLines[CREDIT_PAIRS - 1][1], "name 18");
+}
+
+struct RefusedSequenceFile {
+    const char* what;
+    std::string opening, epilogues, credits;
+    const char* where;
+};
+
+TEST_F(TalkFiles, ReaderRefusesFaultySequenceTextsAndClearsEveryTable) {
+    const std::string tooLong = "02" + std::string(SEQUENCE_SLOT_BYTES - 2, 'a') + "\n";
+    const RefusedSequenceFile cases[] = {
+        {"an opening line one byte longer than a slot", "02a\n" + tooLong, GoodEpilogues,
+         GoodCredits, "opening_talk.txt line 2"},
+        {"an opening speaker neither 0 nor 1", "22a\n", GoodEpilogues, GoodCredits,
+         "opening_talk.txt line 1"},
+        {"an opening portrait set past 4", "05a\n", GoodEpilogues, GoodCredits,
+         "opening_talk.txt line 1"},
+        {"a header in the opening", "@stage 0\n02a\n", GoodEpilogues, GoodCredits,
+         "opening_talk.txt line 1"},
+        {"an opening filling the slot that must stay empty", Repeat("02a\n", OPENING_TALK_SLOTS),
+         GoodEpilogues, GoodCredits, "opening_talk.txt line 100"},
+        {"an epilogue past the second", GoodOpening, "@epilogue 2\nx\n", GoodCredits,
+         "epilogue.txt line 1"},
+        {"a stage header in the epilogues", GoodOpening, "@stage 0\nx\n", GoodCredits,
+         "epilogue.txt line 1"},
+        {"an epilogue line before its header", GoodOpening, "x\n@epilogue 0\n", GoodCredits,
+         "epilogue.txt line 1"},
+        {"a credit past the nineteenth pair", GoodOpening, GoodEpilogues,
+         Repeat("role\nname\n", CREDIT_PAIRS) + "one more\n", "credits.txt line 39"},
+    };
+    for (const RefusedSequenceFile& refused : cases) {
+        SCOPED_TRACE(refused.what);
+        Write(GoodStageTalk, GoodBossTalk);
+        WriteSequenceTexts(refused.opening, refused.epilogues, refused.credits);
+        FillTables();
         testing::internal::CaptureStderr();
         EXPECT_EQ(LoadTalkTexts(), -1);
         std::string message = testing::internal::GetCapturedStderr();
@@ -200,7 +316,7 @@ TEST_F(TalkFiles, ReaderRefusesWhatDoesNotFitAndClearsBothTables) {
 
 TEST_F(TalkFiles, ReaderRefusesAMissingFile) {
     WriteFixtureFile("dat/talk/stage_talk.txt", GoodStageTalk);
-    memset(StageTalk, 'x', sizeof StageTalk);
+    FillTables();
     testing::internal::CaptureStderr();
     EXPECT_EQ(LoadTalkTexts(), -1);
     std::string message = testing::internal::GetCapturedStderr();
@@ -259,6 +375,9 @@ struct PlantedFault {
     int faultOffset;
 };
 
+const char* const AllTalkFiles[] = {"stage_talk.txt", "boss_talk.txt", "opening_talk.txt",
+                                    "epilogue.txt", "credits.txt"};
+
 int LineOf(const std::vector<std::string>& lines, const char* text) {
     for (size_t i = 0; i < lines.size(); i++)
         if (lines[i] == text) return (int)i;
@@ -268,10 +387,11 @@ int LineOf(const std::vector<std::string>& lines, const char* text) {
 } // namespace
 
 TEST_F(AuthoredTalkFiles, AuthoredFilesPassAndGiveTheBuildsData) {
-    for (const char* name : {"stage_talk.txt", "boss_talk.txt"}) WriteLines(name, Lines(name));
+    for (const char* name : AllTalkFiles) WriteLines(name, Lines(name));
+    int generated = Generate();
     std::vector<uint8_t> errors = ReadFixtureFile("errors.txt");
-    ASSERT_EQ(Generate(), 0) << std::string(errors.begin(), errors.end());
-    for (const char* name : {"stage_talk.txt", "boss_talk.txt"})
+    ASSERT_EQ(generated, 0) << std::string(errors.begin(), errors.end());
+    for (const char* name : AllTalkFiles)
         EXPECT_EQ(ReadFixtureFile(std::string("out/talk/") + name),
                   ReadFixtureFile(std::string("dat/talk/") + name))
             << name;
@@ -284,6 +404,7 @@ TEST_F(AuthoredTalkFiles, FaultsStopTheBuildNamingFileAndLine) {
         Utf8(u8"00面白い。ならば流れに逆らう愚かさ、その身で知るがよい。");
     const char* ririaDies = Utf8(u8"00……おやすみなさい。");
     const char* heroineAfter = Utf8(u8"12リリア……");
+    const char* openingFirst = Utf8(u8"02ここは……どこ？　足の下まで、星でいっぱい。");
     const PlantedFault faults[] = {
         {"a character CP932 lacks", "boss_talk.txt", bossOpen, 0,
          Utf8(u8"00お前が今年の生贄か\u00e9"), nullptr, 0},
@@ -306,10 +427,24 @@ TEST_F(AuthoredTalkFiles, FaultsStopTheBuildNamingFileAndLine) {
         {"stage 6 without her dying line", "boss_talk.txt", ririaDies, 0, "# gone", ririaDies, 1},
         {"stage 6's closing lines spoken by the god", "boss_talk.txt", heroineAfter, 0,
          Utf8(u8"00リリア……"), nullptr, 0},
+        {"an opening speaker neither heroine nor Riria", "opening_talk.txt", openingFirst, 0,
+         Utf8(u8"22ここは"), nullptr, 0},
+        {"an opening portrait set past 4", "opening_talk.txt", openingFirst, 0, Utf8(u8"05ここは"),
+         nullptr, 0},
+        {"an opening line after its end", "opening_talk.txt", openingFirst, 0,
+         Utf8(u8"-\n02まだ話すよ"), openingFirst, 1},
+        {"an epilogue past the second", "epilogue.txt", "@epilogue 1", 0, "@epilogue 2", nullptr,
+         0},
+        {"an epilogue line wider than the screen's line", "epilogue.txt", "@epilogue 1", 1,
+         Utf8(u8"あいうえおかきくけこあいうえおかきくけこあいうえおかきくけこあいうえおかきくけ"),
+         "@epilogue 1", 1},
+        {"a credit name wider than the screen", "credits.txt", "Debian", 0, "Debian GNU/Linux",
+         nullptr, 0},
+        {"a credit pair without its name", "credits.txt", "Debian", 0, "# gone", "Debian", 0},
     };
     for (const PlantedFault& fault : faults) {
         SCOPED_TRACE(fault.what);
-        for (const char* name : {"stage_talk.txt", "boss_talk.txt"}) WriteLines(name, Lines(name));
+        for (const char* name : AllTalkFiles) WriteLines(name, Lines(name));
         std::vector<std::string> lines = Lines(fault.file);
         int at = LineOf(lines, fault.anchor);
         int faultAt = fault.faultAnchor ? LineOf(lines, fault.faultAnchor) : at;

@@ -13,8 +13,10 @@
 #include <cstdio>
 
 enum { BOX_ALPHA = 180, TEXT_ALPHA = 220, LISTENER_BRIGHTNESS = 155 };
-enum { HEROINE_X = -90, HEROINE_Y = 100, BOSS_X = 80, BOSS_Y = 50 };
-enum { BOSS_BLINK_X = 317, BOSS_BLINK_Y = 147, BOSS_MOUTH_X = 327, BOSS_MOUTH_Y = 168 };
+// Riria's overlays, from her picture's top-left corner.
+enum { BOSS_BLINK_X = 237, BOSS_BLINK_Y = 97, BOSS_MOUTH_X = 247, BOSS_MOUTH_Y = 118 };
+
+const TalkLayout PlayTalkLayout = {-90, 100, 80, 50, LISTENER_BRIGHTNESS};
 enum { BODY = 0, BLINK = 1, MOUTH = 2, SINGLE_PICTURE_SET = 5 };
 
 struct FaceTiming {
@@ -60,42 +62,48 @@ static int MouthOpen(const TalkFace* face) {
     return face->mouthMoving && face->mouthPhase > 0;
 }
 
-static void DrawHeroine(int set) {
+static void DrawHeroine(const TalkLayout* layout, int set) {
+    int x = layout->heroineX, y = layout->heroineY;
     if (set < 0 || set > SINGLE_PICTURE_SET) return;
     LoadPortraitSet(set);
     const int32_t* pictures = PortraitImages[set];
-    DrawImage(HEROINE_X, HEROINE_Y, pictures[BODY], 1);
+    DrawImage(x, y, pictures[BODY], 1);
     if (set == SINGLE_PICTURE_SET) return;
     const TalkFace* face = &TalkAnimation.heroine;
     if (face->blink)
-        DrawImage(HeroineOverlays[set].blinkX + HEROINE_X, HeroineOverlays[set].blinkY + HEROINE_Y,
-                  pictures[BLINK], 0);
+        DrawImage(HeroineOverlays[set].blinkX + x, HeroineOverlays[set].blinkY + y, pictures[BLINK],
+                  0);
     if (MouthOpen(face))
-        DrawImage(HeroineOverlays[set].mouthX + HEROINE_X, HeroineOverlays[set].mouthY + HEROINE_Y,
-                  pictures[MOUTH], 0);
+        DrawImage(HeroineOverlays[set].mouthX + x, HeroineOverlays[set].mouthY + y, pictures[MOUTH],
+                  0);
 }
 
-static void DrawBossFace() {
+static void DrawBossFace(const TalkLayout* layout) {
+    int x = layout->otherX, y = layout->otherY;
     LoadPortraitSet(OPENING_PORTRAIT_SET);
-    DrawImage(BOSS_X, BOSS_Y, OpeningPortraitImages[BODY], 1);
+    DrawImage(x, y, OpeningPortraitImages[BODY], 1);
     if (TalkAnimation.boss.blink)
-        DrawImage(BOSS_BLINK_X, BOSS_BLINK_Y, OpeningPortraitImages[BLINK], 0);
+        DrawImage(x + BOSS_BLINK_X, y + BOSS_BLINK_Y, OpeningPortraitImages[BLINK], 0);
     if (MouthOpen(&TalkAnimation.boss))
-        DrawImage(BOSS_MOUTH_X, BOSS_MOUTH_Y, OpeningPortraitImages[MOUTH], 0);
+        DrawImage(x + BOSS_MOUTH_X, y + BOSS_MOUTH_Y, OpeningPortraitImages[MOUTH], 0);
+}
+
+void DrawTalkFaces(const TalkLayout* layout, int bossSpeaks, int heroineSet, int withBoss) {
+    int voice = VoicePlaying();
+    Animate(&TalkAnimation.heroine, &HeroineTiming, voice && !bossSpeaks);
+    Animate(&TalkAnimation.boss, &BossTiming, voice && bossSpeaks);
+    int listener = layout->listenerBrightness;
+    SetBrightness(listener, listener, listener);
+    if (bossSpeaks) DrawHeroine(layout, heroineSet);
+    if (!bossSpeaks && withBoss) DrawBossFace(layout);
+    SetBrightness(255, 255, 255);
+    if (bossSpeaks && withBoss) DrawBossFace(layout);
+    if (!bossSpeaks) DrawHeroine(layout, heroineSet);
 }
 
 void DrawTalkPortraits(int bossSpeaks, int heroineSet, int withBoss) {
     if (BossPhase() > StageTimes[CurrentStage].finalBossLastPhase) return;
-    int voice = VoicePlaying();
-    Animate(&TalkAnimation.heroine, &HeroineTiming, voice && !bossSpeaks);
-    Animate(&TalkAnimation.boss, &BossTiming, voice && bossSpeaks);
-    int listener = LISTENER_BRIGHTNESS;
-    SetBrightness(listener, listener, listener);
-    if (bossSpeaks) DrawHeroine(heroineSet);
-    if (!bossSpeaks && withBoss) DrawBossFace();
-    SetBrightness(255, 255, 255);
-    if (bossSpeaks && withBoss) DrawBossFace();
-    if (!bossSpeaks) DrawHeroine(heroineSet);
+    DrawTalkFaces(&PlayTalkLayout, bossSpeaks, heroineSet, withBoss);
 }
 
 void FreeTalkPortraits() {

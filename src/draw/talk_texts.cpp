@@ -1,7 +1,8 @@
-// The talk files: '#' comments and empty lines are skipped, "@stage S" starts a stage, every
-// other line fills the stage's next slot, a lone '-' being an empty one. A file that does not
-// fit the tables is refused whole: a cut line or a talk that runs off its stage's slots would
-// show the wrong words, and a bad digit would pick a portrait that does not exist.
+// The talk files: '#' comments and empty lines are skipped, a header such as "@stage S" starts a
+// section (files of one section have none), every other line fills the section's next slot, a
+// lone '-' being an empty one. A file that does not fit the tables is refused whole: a cut line
+// or a talk that runs off its section's slots would show the wrong words, and a bad digit would
+// pick a portrait that does not exist.
 #include "draw/talk_texts.h"
 
 #include "platform/platform.h"
@@ -11,37 +12,53 @@
 
 char StageTalk[STAGE_COUNT][STAGE_TALK_SLOTS][TALK_SLOT_BYTES];
 char BossTalk[STAGE_COUNT][BOSS_TALK_SLOTS][TALK_SLOT_BYTES];
+char OpeningTalk[OPENING_TALK_SLOTS][SEQUENCE_SLOT_BYTES];
+char EpilogueLines[EPILOGUES][EPILOGUE_SLOTS][SEQUENCE_SLOT_BYTES];
+char CreditLines[CREDIT_PAIRS][2][SEQUENCE_SLOT_BYTES];
 
-enum { PORTRAIT_SETS = 6, LINE_READ = 1, LINE_END_OF_FILE = 0, LINE_TOO_LONG = -1 };
+enum { LINE_READ = 1, LINE_END_OF_FILE = 0, LINE_TOO_LONG = -1, LONGEST_SLOT = TALK_SLOT_BYTES };
 
-// One of the two files and the table it fills.
+// What the digits before a line's text say.
+enum LineDigits {
+    NO_DIGITS,           // plain text
+    PORTRAIT_DIGIT,      // the heroine's set 0..5
+    BOSS_SPEAKER_DIGITS, // speaker 0 the boss (set 0) or 1 the heroine (set 0..5)
+    OPENING_DIGITS,      // speaker 0 the heroine or 1 Riria, then the heroine's set 0..4
+};
+
+// One of the files and the table it fills.
 struct TalkFile {
     const char* path;
-    int slots;       // per stage
-    int bossSpeaks;  // 1 when lines name their speaker before the portrait set
-    char* firstSlot; // [STAGE_COUNT][slots][TALK_SLOT_BYTES]
+    const char* header; // "@stage " or "@epilogue ", followed by one digit; nullptr: no sections
+    int sections;
+    int slots; // per section
+    int slotBytes;
+    LineDigits digits;
+    int lastSlotEmpty; // the section's last slot stays empty, so every talk ends within it
+    char* firstSlot;   // [sections][slots][slotBytes]
+    size_t tableBytes;
 };
 
 // Where the reading has got to.
 struct TalkCursor {
-    int stage; // -1 before the first header
+    int section; // -1 before the first header
     int slot;
     int seen[STAGE_COUNT];
 };
 
 // Reads one line, without its end ("\n" or "\r\n"), into text, which has room for a slot and a
 // carriage return; a line that would not leave room for the slot's terminating zero is too long.
-static int ReadTalkLine(int file, char* text, int* length) {
+static int ReadTalkLine(int file, int slotBytes, char* text, int* length) {
     int c = ReadDatByte(file);
     if (c < 0) return LINE_END_OF_FILE;
     *length = 0;
     while (c >= 0 && c != '\n') {
-        if (*length == TALK_SLOT_BYTES) return LINE_TOO_LONG;
+        if (*length == slotBytes) return LINE_TOO_LONG;
         text[(*length)++] = (char)c;
         c = ReadDatByte(file);
     }
     if (*length > 0 && text[*length - 1] == '\r') (*length)--;
-    if (*length > TALK_SLOT_BYTES - 1) return LINE_TOO_LONG;
+    if (*length > slotBytes - 1) return LINE_TOO_LONG;
     text[*length] = '\0';
     return LINE_READ;
 }
@@ -50,12 +67,40 @@ static int IsDigitBelow(char c, int limit) {
     return c >= '0' && c < '0' + limit;
 }
 
-static const char* DigitProblem(const TalkFile* talk, const char* text) {
-    if (!talk->bossSpeaks)
-        return IsDigitBelow(text[0], PORTRAIT_SETS) ? nullptr : "the portrait set is not 0..5";
-    if (!IsDigitBelow(text[0], 2)) return "the speaker is neither 0 nor 1";
-    if (!IsDigitBelow(text[1], PORTRAIT_SETS)) return "the portrait set is not 0..5";
-    if (text[0] == '0' && text[1] != '0') return "the boss's line has a portrait set";
+static int DigitCount(LineDigits digits) {
+    return digits == NO_DIGITS ? 0 : digits == PORTRAIT_DIGIT ? 1 : 2;
+}
+
+static const char* DigitProblem(LineDigits digits, const char* text) {
+    switch (digits) {
+    case NO_DIGITS:
+        return nullptr;
+    case PORTRAIT_DIGIT:
+        return IsDigitBelow(text[0], 6) ? nullptr : "the portrait set is not 0..5";
+    case BOSS_SPEAKER_DIGITS:
+        if (!IsDigitBelow(text[0], 2)) return "the speaker is neither 0 nor 1";
+        if (!IsDigitBelow(text[1], 6)) return "the portrait set is not 0..5";
+        if (text[0] == '0' && text[1] != '0') return "the boss's line has a portrait set";
+        return nullptr;
+    case OPENING_DIGITS:
+        if (!IsDigitBelow(text[0], 2)) return "the speaker is neither 0 nor 1";
+        return IsDigitBelow(text[1], 5) ? nullptr : "the portrait set is not 0..4";
+    }
+    return nullptr;
+}
+
+static const char* TakeHeader(const TalkFile* talk, TalkCursor* cursor, const char* text,
+                              int length) {
+    if (!talk->header) return "this file has no headers";
+    int headerLength = (int)strlen(talk->header);
+    if (length != headerLength + 1 || strncmp(text, talk->header, (size_t)headerLength) != 0 ||
+        !IsDigitBelow(text[headerLength], talk->sections))
+        return "a header with a wrong name or number";
+    int section = text[headerLength] - '0';
+    if (cursor->seen[section]) return "the section was given before";
+    cursor->seen[section] = 1;
+    cursor->section = section;
+    cursor->slot = 0;
     return nullptr;
 }
 
@@ -64,28 +109,19 @@ static const char* TakeTalkLine(const TalkFile* talk, TalkCursor* cursor, const 
                                 int length) {
     if (length == 0 || text[0] == '#') return nullptr;
     if ((int)strlen(text) != length) return "the line holds a zero byte";
-    if (text[0] == '@') {
-        if (length != 8 || strncmp(text, "@stage ", 7) != 0 || !IsDigitBelow(text[7], STAGE_COUNT))
-            return "a header must be \"@stage S\" with S 0..7";
-        int stage = text[7] - '0';
-        if (cursor->seen[stage]) return "the stage was given before";
-        cursor->seen[stage] = 1;
-        cursor->stage = stage;
-        cursor->slot = 0;
-        return nullptr;
-    }
-    if (cursor->stage < 0) return "a line before the first \"@stage\" header";
+    if (text[0] == '@') return TakeHeader(talk, cursor, text, length);
+    if (cursor->section < 0) return "a line before the first header";
     if (strcmp(text, "-") == 0) {
-        if (cursor->slot >= talk->slots) return "more slots than the stage has";
+        if (cursor->slot >= talk->slots) return "more slots than the section has";
         cursor->slot++;
         return nullptr;
     }
-    // The stage's last slot stays empty, so every talk ends within its stage.
-    if (cursor->slot >= talk->slots - 1) return "the talk runs past the stage's last slot";
-    if (length < 1 + talk->bossSpeaks) return "the line is too short";
-    const char* problem = DigitProblem(talk, text);
+    if (cursor->slot >= talk->slots - (talk->lastSlotEmpty ? 1 : 0))
+        return "the text runs past the section's last slot";
+    if (length < 1 + DigitCount(talk->digits)) return "the line is too short";
+    const char* problem = DigitProblem(talk->digits, text);
     if (problem) return problem;
-    size_t at = ((size_t)cursor->stage * talk->slots + cursor->slot) * TALK_SLOT_BYTES;
+    size_t at = ((size_t)cursor->section * talk->slots + cursor->slot) * talk->slotBytes;
     memcpy(talk->firstSlot + at, text, (size_t)length + 1);
     cursor->slot++;
     return nullptr;
@@ -97,11 +133,11 @@ static int ReadTalkFile(const TalkFile* talk) {
         fprintf(stderr, "tessivane: %s: cannot open the talk file\n", talk->path);
         return -1;
     }
-    TalkCursor cursor = {-1, 0, {}};
-    char text[TALK_SLOT_BYTES + 1];
+    TalkCursor cursor = {talk->header ? -1 : 0, 0, {}};
+    char text[LONGEST_SLOT + 1];
     int failed = 0, length = 0;
     for (int line = 1; !failed; line++) {
-        int got = ReadTalkLine(file, text, &length);
+        int got = ReadTalkLine(file, talk->slotBytes, text, &length);
         if (got == LINE_END_OF_FILE) break;
         const char* problem = got == LINE_TOO_LONG ? "the line is longer than a slot"
                                                    : TakeTalkLine(talk, &cursor, text, length);
@@ -114,17 +150,29 @@ static int ReadTalkFile(const TalkFile* talk) {
     return failed ? -1 : 0;
 }
 
+static const TalkFile TalkFiles[] = {
+    {"dat/talk/stage_talk.txt", "@stage ", STAGE_COUNT, STAGE_TALK_SLOTS, TALK_SLOT_BYTES,
+     PORTRAIT_DIGIT, 1, &StageTalk[0][0][0], sizeof StageTalk},
+    {"dat/talk/boss_talk.txt", "@stage ", STAGE_COUNT, BOSS_TALK_SLOTS, TALK_SLOT_BYTES,
+     BOSS_SPEAKER_DIGITS, 1, &BossTalk[0][0][0], sizeof BossTalk},
+    {"dat/talk/opening_talk.txt", nullptr, 1, OPENING_TALK_SLOTS, SEQUENCE_SLOT_BYTES,
+     OPENING_DIGITS, 1, &OpeningTalk[0][0], sizeof OpeningTalk},
+    {"dat/talk/epilogue.txt", "@epilogue ", EPILOGUES, EPILOGUE_SLOTS, SEQUENCE_SLOT_BYTES,
+     NO_DIGITS, 1, &EpilogueLines[0][0][0], sizeof EpilogueLines},
+    // Role and name in turn: the pairs are the table's slots in order.
+    {"dat/talk/credits.txt", nullptr, 1, CREDIT_PAIRS * 2, SEQUENCE_SLOT_BYTES, NO_DIGITS, 0,
+     &CreditLines[0][0][0], sizeof CreditLines},
+};
+
+static void ClearTalkTables() {
+    for (const TalkFile& talk : TalkFiles) memset(talk.firstSlot, 0, talk.tableBytes);
+}
+
 int LoadTalkTexts() {
-    const TalkFile files[] = {
-        {"dat/talk/stage_talk.txt", STAGE_TALK_SLOTS, 0, &StageTalk[0][0][0]},
-        {"dat/talk/boss_talk.txt", BOSS_TALK_SLOTS, 1, &BossTalk[0][0][0]},
-    };
-    memset(StageTalk, 0, sizeof StageTalk);
-    memset(BossTalk, 0, sizeof BossTalk);
-    for (const TalkFile& talk : files) {
+    ClearTalkTables();
+    for (const TalkFile& talk : TalkFiles) {
         if (ReadTalkFile(&talk) != 0) {
-            memset(StageTalk, 0, sizeof StageTalk);
-            memset(BossTalk, 0, sizeof BossTalk);
+            ClearTalkTables();
             return -1;
         }
     }

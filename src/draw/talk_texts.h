@@ -1,5 +1,6 @@
-// The talk texts: the heroine's stage talks and the boss talks of every stage, CP932 lines in
-// fixed slots, read from dat/talk/ at start-up.
+// The talk texts: the heroine's stage talks, the boss talks of every stage and the texts of the
+// sequences (the opening talk before the last stage, its epilogues and the credits), CP932 lines
+// in fixed slots, read from dat/talk/ at start-up.
 #pragma once
 #include "core/stages.h"
 
@@ -16,7 +17,27 @@ extern char StageTalk[STAGE_COUNT][STAGE_TALK_SLOTS][TALK_SLOT_BYTES];
 // on the boss's lines), the text from byte 2; each talk ends with an empty slot.
 extern char BossTalk[STAGE_COUNT][BOSS_TALK_SLOTS][TALK_SLOT_BYTES];
 
-// Clears both tables and reads dat/talk/stage_talk.txt and dat/talk/boss_talk.txt. A missing
-// file, a bad line or a line that does not fit its slot leaves both tables empty: returns -1
+enum {
+    OPENING_TALK_SLOTS = 100,
+    EPILOGUES = 2,
+    EPILOGUE_SLOTS = 100,
+    CREDIT_PAIRS = 19,
+    SEQUENCE_SLOT_BYTES = 128, // zero-terminated; a slot whose first byte is 0 is empty
+};
+
+// Which of the two epilogues after the last stage.
+enum { EPILOGUE_LONG = 0, EPILOGUE_SHORT = 1 };
+
+// The talk in space before the last stage: byte 0 the speaker ('0' the heroine, '1' Riria), byte 1
+// the heroine's portrait set '0'..'4', the text from byte 2; the talk runs to the first empty slot.
+extern char OpeningTalk[OPENING_TALK_SLOTS][SEQUENCE_SLOT_BYTES];
+// Plain lines of text; each epilogue runs to its first empty slot.
+extern char EpilogueLines[EPILOGUES][EPILOGUE_SLOTS][SEQUENCE_SLOT_BYTES];
+// The staff roll: [pair][0] the role, [pair][1] the name.
+extern char CreditLines[CREDIT_PAIRS][2][SEQUENCE_SLOT_BYTES];
+
+// Clears all tables and reads dat/talk/stage_talk.txt, boss_talk.txt, opening_talk.txt,
+// epilogue.txt and credits.txt. A missing file, a bad line or a line that does not fit its slot
+// leaves every table empty: returns -1
 // with a message on stderr naming the file and line. 0 on success.
 int LoadTalkTexts();

@@ -1,5 +1,6 @@
 #include "shell/modes.h"
 
+#include "frontend/extra_opening.h"
 #include "frontend/menu.h"
 #include "frontend/title.h"
 
@@ -16,7 +17,7 @@ ModeEntry ModeHandlers[MODE_ENTRIES] = {
     {MainMenu, MainMenuScreen},
     {VillageLoad, VillageLoadHandler},
     {Village, VillageHandler},
-    {ExtraOpening, nullptr},
+    {ExtraOpening, ExtraOpeningScreen},
     {ExtraEnding, nullptr},
     {ExtraEndingShort, nullptr},
     {ReplayStart, ReplayStartHandler},

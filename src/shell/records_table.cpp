@@ -27,10 +27,12 @@
 #include "draw/music.h"
 #include "draw/play_draw.h"
 #include "draw/shake.h"
+#include "draw/star_field.h"
 #include "draw/talk_texts.h"
 #include "draw/warning_banner.h"
 #include "enemy/enemy.h"
 #include "enemy/schedule.h"
+#include "frontend/extra_opening.h"
 #include "frontend/front_assets.h"
 #include "frontend/key_config_screen.h"
 #include "frontend/menu_internal.h"
@@ -149,6 +151,9 @@ const RecordEntry Records[] = {
     RECORD(TalkTable, RECORD_SCREEN, KEPT_AT_STAGE_START, nullptr),
     RECORD(StageTalk, RECORD_SETUP, KEPT_AT_STAGE_START, nullptr),
     RECORD(BossTalk, RECORD_SETUP, KEPT_AT_STAGE_START, nullptr),
+    RECORD(OpeningTalk, RECORD_SETUP, KEPT_AT_STAGE_START, nullptr),
+    RECORD(EpilogueLines, RECORD_SETUP, KEPT_AT_STAGE_START, nullptr),
+    RECORD(CreditLines, RECORD_SETUP, KEPT_AT_STAGE_START, nullptr),
 
     // What the player sees and hears of play: effects, particles, the shake, music and sounds.
     RECORD(HitSpark, RECORD_DRAWING, CLEARED_AT_STAGE_START, nullptr),
@@ -279,6 +284,11 @@ const RecordEntry Records[] = {
     RECORD(MenuPictures, RECORD_HANDLES, KEPT_AT_STAGE_START, nullptr),
     RECORD(MenuPlates, RECORD_HANDLES, KEPT_AT_STAGE_START, nullptr),
     RECORD(TitleImages, RECORD_HANDLES, KEPT_AT_STAGE_START, nullptr),
+    // The talk in space before the last stage and its star field.
+    RECORD(Opening, RECORD_SCREEN, KEPT_AT_STAGE_START, nullptr),
+    RECORD(StarField, RECORD_SCREEN, KEPT_AT_STAGE_START, nullptr),
+    RECORD(OpeningMusic, RECORD_HANDLES, KEPT_AT_STAGE_START, nullptr),
+    RECORD(StarImages, RECORD_HANDLES, KEPT_AT_STAGE_START, nullptr),
     RECORD(SparkleTiles, RECORD_HANDLES, KEPT_AT_STAGE_START, nullptr),
     RECORD(ImageLoader, RECORD_HANDLES, KEPT_AT_STAGE_START, nullptr),
     RECORD(SoundAndFontLoader, RECORD_HANDLES, KEPT_AT_STAGE_START, nullptr),

@@ -1,8 +1,9 @@
-// Talk texts: content/talk/stage_talk.txt and boss_talk.txt, written in UTF-8, checked line by
-// line and converted to CP932 for dat/talk/, in the same format. Anything the game would show
-// wrongly or not at all is a build error naming the file and line, never a silent cut: a
-// character CP932 lacks, a line wider than the text box, a bad digit, a talk that runs off its
-// stage's slots, a talk the fight never raises, or stage 6's fixed slots out of place.
+// Talk texts: content/talk/stage_talk.txt and boss_talk.txt, and the sequences' opening_talk.txt,
+// epilogue.txt and credits.txt, written in UTF-8, checked line by line and converted to CP932
+// for dat/talk/, in the same format. Anything the game would show wrongly or not at all is a
+// build error naming the file and line, never a silent cut: a character CP932 lacks, a line
+// wider than where it is drawn, a bad digit, a talk that runs off its section's slots, a talk the
+// fight never raises, stage 6's fixed slots out of place, or a credit pair missing.
 #include "talk_data.h"
 
 #include "assetgen.h"
@@ -15,7 +16,10 @@
 #include <iconv.h>
 #include <string>
 
-enum { PORTRAIT_SETS = 6, READ_BYTES = TALK_SOURCE_BYTES + 2 };
+enum { PORTRAIT_SETS = 6, OPENING_PORTRAIT_SETS = 5, READ_BYTES = TALK_SOURCE_BYTES + 2 };
+// The credits: a role in the 20-pixel font from x = 120, a name in the 60-pixel font from x = 140,
+// on a 640-pixel screen.
+enum { CREDIT_ROLE_BYTES = 50, CREDIT_NAME_BYTES = 14 };
 
 // The talks the fight raises in each stage: the one before the final boss, one after it is
 // beaten in stages 0..5 except 3 (whose boss end lowers the flag again), stage 6's two timed
@@ -39,11 +43,11 @@ struct TalkSource {
     AuthoredTalk* talk;
     std::string path;
     int line;
-    int stage; // -1 before the first header
+    int stage; // the section; -1 before the first header
     int slot;
-    int ended;         // the stage talk has had its empty slot: nothing may follow
-    int strayReported; // lines outside any stage are reported once
-    int headerLine[STAGE_COUNT];
+    int ended;         // a one-talk section has had its empty slot: nothing may follow
+    int strayReported; // lines outside any section are reported once
+    int headerLine[MOST_SECTIONS];
     iconv_t toCp932;
     int faults;
 };
@@ -63,16 +67,29 @@ static int IsDigitBelow(char c, int limit) {
     return c >= '0' && c < '0' + limit;
 }
 
+// Every talk but the boss talk is one talk a section: its first empty slot ends it.
+static int OneTalkASection(const AuthoredTalk* talk) {
+    return talk->kind != BOSS_TALK_KIND;
+}
+
 static void TakeHeader(TalkSource* source, const char* text) {
-    if (strlen(text) != 8 || strncmp(text, "@stage ", 7) != 0 ||
-        !IsDigitBelow(text[7], STAGE_COUNT)) {
-        Fault(source, source->line, "a header must be \"@stage S\" with S 0..7");
+    const AuthoredTalk* talk = source->talk;
+    if (!talk->header) {
+        Fault(source, source->line, "%s has no headers", talk->name);
         source->stage = -1;
         return;
     }
-    int stage = text[7] - '0';
+    size_t name = strlen(talk->header);
+    if (strlen(text) != name + 3 || strncmp(text + 1, talk->header, name) != 0 ||
+        text[name + 1] != ' ' || !IsDigitBelow(text[name + 2], talk->sections)) {
+        Fault(source, source->line, "a header must be \"@%s N\" with N 0..%d", talk->header,
+              talk->sections - 1);
+        source->stage = -1;
+        return;
+    }
+    int stage = text[name + 2] - '0';
     if (source->headerLine[stage]) {
-        Fault(source, source->line, "stage %d was given on line %d already", stage,
+        Fault(source, source->line, "%s %d was given on line %d already", talk->header, stage,
               source->headerLine[stage]);
         source->stage = -1;
         return;
@@ -85,8 +102,12 @@ static void TakeHeader(TalkSource* source, const char* text) {
 
 static void TakeEmptySlot(TalkSource* source) {
     AuthoredTalk* talk = source->talk;
+    if (talk->kind == CREDITS_KIND) {
+        Fault(source, source->line, "every role and every name needs its line: no empty slots");
+        return;
+    }
     if (source->slot >= talk->slots) {
-        Fault(source, source->line, "stage %d has only %d slots", source->stage, talk->slots);
+        Fault(source, source->line, "section %d has only %d slots", source->stage, talk->slots);
         return;
     }
     if (source->slot == 0 || talk->utf8[source->stage][source->slot - 1][0] == '\0')
@@ -98,6 +119,13 @@ static void TakeEmptySlot(TalkSource* source) {
 }
 
 static const char* DigitProblem(const AuthoredTalk* talk, const char* text) {
+    if (talk->digits == 0) return nullptr;
+    if (talk->kind == OPENING_TALK_KIND) {
+        if (!IsDigitBelow(text[0], 2)) return "the speaker (byte 0) is neither 0 nor 1";
+        if (!IsDigitBelow(text[1], OPENING_PORTRAIT_SETS))
+            return "the portrait set (byte 1) is not 0..4";
+        return nullptr;
+    }
     if (talk->digits == 1)
         return IsDigitBelow(text[0], PORTRAIT_SETS) ? nullptr
                                                     : "the portrait set (byte 0) is not 0..5";
@@ -122,13 +150,15 @@ static int ToCp932(iconv_t toCp932, const char* utf8, char* out, size_t outBytes
 static void TakeTextLine(TalkSource* source, const char* text) {
     AuthoredTalk* talk = source->talk;
     int line = source->line;
-    if (source->talk->digits == 1 && source->ended) {
-        Fault(source, line, "the stage talk ended at its empty slot: this line is never shown");
+    if (OneTalkASection(talk) && source->ended) {
+        Fault(source, line, "the talk ended at its empty slot: this line is never shown");
         return;
     }
-    if (source->slot >= talk->slots - 1) {
-        Fault(source, line, "the talk runs past stage %d's %d slots (the last stays empty)",
-              source->stage, talk->slots);
+    // The credits are read by count, not to an empty slot.
+    int room = talk->kind == CREDITS_KIND ? talk->slots : talk->slots - 1;
+    if (source->slot >= room) {
+        Fault(source, line, "the text runs past section %d's %d slots%s", source->stage,
+              talk->slots, room < talk->slots ? " (the last stays empty)" : "");
         return;
     }
     if ((int)strlen(text) <= talk->digits) {
@@ -141,18 +171,25 @@ static void TakeTextLine(TalkSource* source, const char* text) {
         return;
     }
     char* cp932 = talk->cp932[source->stage][source->slot];
-    int length = ToCp932(source->toCp932, text, cp932, TALK_SLOT_BYTES);
+    int length = ToCp932(source->toCp932, text, cp932, (size_t)talk->slotBytes);
     if (length == -1) {
         Fault(source, line, "a character of this line does not exist in CP932");
         return;
     }
     if (length == -2) {
-        Fault(source, line, "the line does not fit a slot of %d bytes", TALK_SLOT_BYTES);
+        Fault(source, line, "the line does not fit a slot of %d bytes", talk->slotBytes);
         return;
     }
-    if (length - talk->digits > TALK_BOX_BYTES) {
-        Fault(source, line, "the text is %d CP932 bytes; one line of the text box holds %d",
-              length - talk->digits, TALK_BOX_BYTES);
+    int widest = TALK_BOX_BYTES;
+    const char* where = "one line of the text box";
+    if (talk->kind == CREDITS_KIND) {
+        int isName = source->slot % 2;
+        widest = isName ? CREDIT_NAME_BYTES : CREDIT_ROLE_BYTES;
+        where = isName ? "a name line of the credits" : "a role line of the credits";
+    }
+    if (length - talk->digits > widest) {
+        Fault(source, line, "the text is %d CP932 bytes; %s holds %d", length - talk->digits, where,
+              widest);
         return;
     }
     snprintf(talk->utf8[source->stage][source->slot], TALK_SOURCE_BYTES, "%s", text);
@@ -219,28 +256,35 @@ static void CheckLastStageLayout(TalkSource* source) {
 
 static void CheckStages(TalkSource* source) {
     const AuthoredTalk* talk = source->talk;
-    for (int stage = 0; stage < STAGE_COUNT; stage++) {
-        int line = source->headerLine[stage];
+    if (talk->kind == CREDITS_KIND && talk->used[0] != talk->slots) {
+        Fault(source, source->line, "the credits need %d lines, a role and a name for each of %d",
+              talk->slots, talk->slots / 2);
+        return;
+    }
+    for (int stage = 0; stage < talk->sections; stage++) {
+        // A file without headers is one section from its first line.
+        int line = talk->header ? source->headerLine[stage] : 1;
         if (line == 0) {
-            Fault(source, source->line, "the file has no \"@stage %d\"", stage);
+            Fault(source, source->line, "the file has no \"@%s %d\"", talk->header, stage);
             continue;
         }
         if (talk->used[stage] == 0 || talk->utf8[stage][0][0] == '\0')
-            Fault(source, line, "stage %d has no talk", stage);
-        if (talk->digits == 1) continue;
+            Fault(source, line, "section %d has no text", stage);
+        if (talk->kind != BOSS_TALK_KIND) continue;
         int talks = TalksIn(talk, stage);
         if (talks != BossTalksByStage[stage])
             Fault(source, line, "stage %d holds %d talks, but its fight raises %d", stage, talks,
                   BossTalksByStage[stage]);
     }
-    if (talk->digits == 2 && source->headerLine[LAST_STAGE]) CheckLastStageLayout(source);
+    if (talk->kind == BOSS_TALK_KIND && source->headerLine[LAST_STAGE])
+        CheckLastStageLayout(source);
 }
 
 static int ReadTalk(const char* contentFolder, AuthoredTalk* talk) {
     TalkSource source = {};
     source.talk = talk;
     source.path = std::string(contentFolder) + "/talk/" + talk->name;
-    source.stage = -1;
+    source.stage = talk->header ? -1 : 0;
     FILE* file = fopen(source.path.c_str(), "rb");
     if (!file) {
         fprintf(stderr, "%s: cannot open the talk file\n", source.path.c_str());
@@ -276,18 +320,26 @@ static int ReadTalk(const char* contentFolder, AuthoredTalk* talk) {
 const AuthoredTalk* AuthoredTalkOf(const char* contentFolder, TalkKind kind) {
     struct TalkShape {
         const char* name;
-        int slots, digits;
+        const char* header;
+        int sections, slots, slotBytes, digits;
     };
     static const TalkShape Shapes[TALK_KINDS] = {
-        {"stage_talk.txt", STAGE_TALK_SLOTS, 1},
-        {"boss_talk.txt", BOSS_TALK_SLOTS, 2},
+        {"stage_talk.txt", "stage", STAGE_COUNT, STAGE_TALK_SLOTS, TALK_SLOT_BYTES, 1},
+        {"boss_talk.txt", "stage", STAGE_COUNT, BOSS_TALK_SLOTS, TALK_SLOT_BYTES, 2},
+        {"opening_talk.txt", nullptr, 1, OPENING_TALK_SLOTS, SEQUENCE_SLOT_BYTES, 2},
+        {"epilogue.txt", "epilogue", EPILOGUES, EPILOGUE_SLOTS, SEQUENCE_SLOT_BYTES, 0},
+        {"credits.txt", nullptr, 1, CREDIT_PAIRS * 2, SEQUENCE_SLOT_BYTES, 0},
     };
     if (TalkRead[kind] == 0) {
         AuthoredTalk* talk = &Talks[kind];
         memset(talk, 0, sizeof *talk);
         talk->name = Shapes[kind].name;
+        talk->header = Shapes[kind].header;
+        talk->sections = Shapes[kind].sections;
         talk->slots = Shapes[kind].slots;
+        talk->slotBytes = Shapes[kind].slotBytes;
         talk->digits = Shapes[kind].digits;
+        talk->kind = kind;
         TalkRead[kind] = ReadTalk(contentFolder, talk) == 0 ? 1 : -1;
     }
     return TalkRead[kind] == 1 ? &Talks[kind] : nullptr;
@@ -296,8 +348,9 @@ const AuthoredTalk* AuthoredTalkOf(const char* contentFolder, TalkKind kind) {
 static int WriteTalk(const AssetgenOptions* options, const AuthoredTalk* talk) {
     std::string text = std::string("# Made by assetgen from content/talk/") + talk->name +
                        " (UTF-8 there): edit that file, not this one.\n";
-    for (int stage = 0; stage < STAGE_COUNT; stage++) {
-        text += "@stage " + std::to_string(stage) + "\n";
+    for (int stage = 0; stage < talk->sections; stage++) {
+        if (talk->header)
+            text += std::string("@") + talk->header + " " + std::to_string(stage) + "\n";
         for (int slot = 0; slot < talk->used[stage]; slot++) {
             const char* line = talk->cp932[stage][slot];
             text += line[0] ? line : "-";
