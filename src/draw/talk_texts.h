@@ -16,6 +16,10 @@ extern char StageTalk[STAGE_COUNT][STAGE_TALK_SLOTS][TALK_SLOT_BYTES];
 // on the boss's lines), the text from byte 2; each talk ends with an empty slot.
 extern char BossTalk[STAGE_COUNT][BOSS_TALK_SLOTS][TALK_SLOT_BYTES];
 
+enum { CREDIT_PAIRS = 19, SEQUENCE_SLOT_BYTES = 128 };
+// The main ending's credits: a role line and a name line per pair.
+extern char CreditLines[CREDIT_PAIRS][2][SEQUENCE_SLOT_BYTES];
+
 // Clears both tables and reads dat/talk/stage_talk.txt and dat/talk/boss_talk.txt. A missing
 // file, a bad line or a line that does not fit its slot leaves both tables empty: returns -1
 // with a message on stderr naming the file and line. 0 on success.
