@@ -109,6 +109,20 @@ class EndingRun : public DirectRun {
     }
 };
 
+TEST_F(EndingRun, StageFoursInterludeLeadsIntoTheEnding) {
+    StartAt(4, 1);
+    GameMode = StageInterlude;
+    InterludeCounter = 0;
+    Frames(171, {});
+    Frame({KEY_Z});
+    ASSERT_EQ(GameMode, Ending);
+    Frame({});
+    EXPECT_EQ(GameMode, Ending);
+    EXPECT_EQ(EndingFrame, 1);
+    EXPECT_NE(EndingHandles.pictures[0], 0);
+    EXPECT_TRUE(SoundPlaying(EndingHandles.music));
+}
+
 TEST_F(EndingRun, PauseSkipsToTheClosingLinesOnlyFromFrame201) {
     const struct {
         int at;
