@@ -1,5 +1,6 @@
 #include "shell/modes.h"
 
+#include "frontend/ending.h"
 #include "frontend/extra_opening.h"
 #include "frontend/menu.h"
 #include "frontend/title.h"
@@ -25,7 +26,7 @@ ModeEntry ModeHandlers[MODE_ENTRIES] = {
     {StageStart, StageStartHandler},
     {Play, PlayFrame},
     {StageInterlude, InterludeStep},
-    {Ending, nullptr},
+    {Ending, EndingScreen},
     {StaffRoll, nullptr},
     {Quit, nullptr},
 };

@@ -32,6 +32,7 @@
 #include "draw/warning_banner.h"
 #include "enemy/enemy.h"
 #include "enemy/schedule.h"
+#include "frontend/ending.h"
 #include "frontend/extra_opening.h"
 #include "frontend/front_assets.h"
 #include "frontend/key_config_screen.h"
@@ -233,6 +234,11 @@ const RecordEntry Records[] = {
     RECORD(PauseCursor, RECORD_SCREEN, KEPT_AT_STAGE_START, nullptr),
     RECORD(ContinueQuestion, RECORD_SCREEN, KEPT_AT_STAGE_START, nullptr),
     RECORD(ContinueCursor, RECORD_SCREEN, KEPT_AT_STAGE_START, nullptr),
+    RECORD(EndingFrame, RECORD_SCREEN, KEPT_AT_STAGE_START, nullptr),
+    RECORD(EndingCreditsShown, RECORD_SCREEN, KEPT_AT_STAGE_START, nullptr),
+    RECORD(EndingPicturesShown, RECORD_SCREEN, KEPT_AT_STAGE_START, nullptr),
+    RECORD(EndingSlots, RECORD_SCREEN, KEPT_AT_STAGE_START, nullptr),
+    RECORD(EndingPicture, RECORD_SCREEN, KEPT_AT_STAGE_START, nullptr),
 
     // Handles the platform gave out, its settings, the loader threads and tables of routines:
     // handles and addresses differ from build to build and from run to run.
@@ -268,6 +274,7 @@ const RecordEntry Records[] = {
     RECORD(ContinueCapture, RECORD_HANDLES, KEPT_AT_STAGE_START, nullptr),
     RECORD(InterludeImage, RECORD_HANDLES, KEPT_AT_STAGE_START, nullptr),
     RECORD(MenuMusic, RECORD_HANDLES, KEPT_AT_STAGE_START, nullptr),
+    RECORD(EndingHandles, RECORD_HANDLES, KEPT_AT_STAGE_START, nullptr),
     // The village: read and built as it loads, then walked, talked and shopped in.
     RECORD(ShopItems, RECORD_SCREEN, KEPT_AT_STAGE_START, nullptr),
     RECORD(VillageMap, RECORD_SCREEN, KEPT_AT_STAGE_START, nullptr),

@@ -49,10 +49,11 @@ struct SimOptions {
     int keptEffect; // with --mix: the one effect left audible, -1 none, -2 all
     int money;      // -1: as the save has it
     int stageFrame; // with --stage: the stage clock to start from, -1 from its start
+    int mode;       // --mode: the game mode entered once loading is done, -1 none
 };
 
-static SimOptions Options = {0, -1, 1, nullptr, 0,       0,       {}, 0,  0, 0, 0, AUTOPLAY_DODGE,
-                             1, 1,  1, nullptr, nullptr, nullptr, -2, -1, -1};
+static SimOptions Options = {0, -1, 1, nullptr, 0,       0,       {}, 0,  0,  0, 0, AUTOPLAY_DODGE,
+                             1, 1,  1, nullptr, nullptr, nullptr, -2, -1, -1, -1};
 static KeyScript Script;
 static AutoplayState Autoplayer;
 static RunReport Report;
@@ -72,7 +73,7 @@ static void Usage(FILE* out) {
             "                     [--autoplay [--baseline still|random] [--no-bombs]\n"
             "                     [--no-continue]] [--no-drawing] [--report FILE.json]\n"
             "                     [--record FILE] [--data FOLDER] [--money N]\n"
-            "                     [--stage-frame N]\n"
+            "                     [--stage-frame N] [--mode M]\n"
             "                     [--mix FILE.raw [--effects none|N]]\n"
             "       tessivane-sim --records\n"
             "  --frames N         run N passes of the game loop (counted from the stage start\n"
@@ -97,6 +98,9 @@ static void Usage(FILE* out) {
             "  --money N          the save's money once it is read (runs start from no save)\n"
             "  --stage-frame N    with --stage: move the stage clock to N once the stage starts\n"
             "                     (as the developer keys do: 4890 meets stage 0's final boss)\n"
+            "  --mode M           once loading is done, enter game mode M directly (1000 the\n"
+            "                     ending, as after a run without continues); frames count from\n"
+            "                     there\n"
             "  --mix FILE.raw     write the game's sound mix (48 kHz stereo float) and, in\n"
             "                     FILE.raw.events, each effect started: 'SAMPLE SOUND-NUMBER'\n"
             "  --effects WHICH    with --mix: 'none' silences every effect, a sound number\n"
@@ -185,6 +189,10 @@ static int ParseOptions(int argc, char** argv) {
         } else if (strcmp(flag, "--stage-frame") == 0) {
             if (ParseInt(argv[++i], 1, 20000, &value)) return Fail("bad --stage-frame", argv[i]);
             Options.stageFrame = (int)value;
+        } else if (strcmp(flag, "--mode") == 0) {
+            if (ParseInt(argv[++i], Ending, Ending, &value))
+                return Fail("bad --mode (1000)", argv[i]);
+            Options.mode = (int)value;
         } else if (strcmp(flag, "--money") == 0) {
             if (ParseInt(argv[++i], 0, 999999, &value))
                 return Fail("bad --money (0..999999)", argv[i]);
@@ -225,6 +233,7 @@ static int ParseOptions(int argc, char** argv) {
     if (!Options.drawing && Options.shotCount) return Fail("--no-drawing and --shot", "exclude");
     if (Options.keptEffect != -2 && !Options.mixPath) return Fail("--effects needs --mix", nullptr);
     if (Options.stageFrame > 0 && Options.stage < 0) return Fail("--stage-frame needs --stage", "");
+    if (Options.mode >= 0 && Options.stage >= 0) return Fail("--mode and --stage", "exclude");
     return 0;
 }
 
@@ -247,7 +256,7 @@ static void LogEffects() {
 
 // The frame number that scripts and shots use for a loop pass, or -1 before a --stage start.
 static int ScriptFrameOf(int pass) {
-    if (Options.stage < 0) return pass;
+    if (Options.stage < 0 && Options.mode < 0) return pass;
     return StageStartPass < 0 ? -1 : pass - StageStartPass;
 }
 
@@ -265,6 +274,11 @@ static void BeforeFrame(int pass) {
         Player.power = 0;
         MoneyDivisor = 1;
         GameMode = StageStart;
+        StageStartPass = pass;
+    }
+    if (Options.mode >= 0 && StageStartPass < 0 && GameMode == Title) {
+        MoneyDivisor = 1;
+        GameMode = Options.mode;
         StageStartPass = pass;
     }
     uint8_t keys[256];
