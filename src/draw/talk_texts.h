@@ -16,6 +16,17 @@ extern char StageTalk[STAGE_COUNT][STAGE_TALK_SLOTS][TALK_SLOT_BYTES];
 // on the boss's lines), the text from byte 2; each talk ends with an empty slot.
 extern char BossTalk[STAGE_COUNT][BOSS_TALK_SLOTS][TALK_SLOT_BYTES];
 
+// The closing words after stage 6: the long epilogue and the short one, plain CP932 lines; an
+// empty slot ends each.
+enum {
+    EPILOGUES = 2,
+    EPILOGUE_SLOTS = 100,
+    SEQUENCE_SLOT_BYTES = 128,
+    EPILOGUE_LONG = 0,
+    EPILOGUE_SHORT = 1
+};
+extern char EpilogueLines[EPILOGUES][EPILOGUE_SLOTS][SEQUENCE_SLOT_BYTES];
+
 // Clears both tables and reads dat/talk/stage_talk.txt and dat/talk/boss_talk.txt. A missing
 // file, a bad line or a line that does not fit its slot leaves both tables empty: returns -1
 // with a message on stderr naming the file and line. 0 on success.

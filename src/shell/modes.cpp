@@ -1,5 +1,6 @@
 #include "shell/modes.h"
 
+#include "frontend/endings.h"
 #include "frontend/menu.h"
 #include "frontend/title.h"
 
@@ -11,22 +12,14 @@
 #include "village/village.h"
 
 ModeEntry ModeHandlers[MODE_ENTRIES] = {
-    {Loading, LoadingScreen},
-    {Title, TitleScreen},
-    {MainMenu, MainMenuScreen},
-    {VillageLoad, VillageLoadHandler},
-    {Village, VillageHandler},
-    {ExtraOpening, nullptr},
-    {ExtraEnding, nullptr},
-    {ExtraEndingShort, nullptr},
-    {ReplayStart, ReplayStartHandler},
-    {ReplayPlay, PlayFrame},
-    {StageStart, StageStartHandler},
-    {Play, PlayFrame},
-    {StageInterlude, InterludeStep},
-    {Ending, nullptr},
-    {StaffRoll, nullptr},
-    {Quit, nullptr},
+    {Loading, LoadingScreen},          {Title, TitleScreen},
+    {MainMenu, MainMenuScreen},        {VillageLoad, VillageLoadHandler},
+    {Village, VillageHandler},         {ExtraOpening, nullptr},
+    {ExtraEnding, ExtraEndingScreen},  {ExtraEndingShort, ExtraEndingShortScreen},
+    {ReplayStart, ReplayStartHandler}, {ReplayPlay, PlayFrame},
+    {StageStart, StageStartHandler},   {Play, PlayFrame},
+    {StageInterlude, InterludeStep},   {Ending, nullptr},
+    {StaffRoll, StaffRollScreen},      {Quit, nullptr},
 };
 
 ModeHandler HandlerOfMode(int mode) {

@@ -31,6 +31,8 @@
 #include "draw/warning_banner.h"
 #include "enemy/enemy.h"
 #include "enemy/schedule.h"
+#include "frontend/endings.h"
+#include "frontend/epilogue_text.h"
 #include "frontend/front_assets.h"
 #include "frontend/key_config_screen.h"
 #include "frontend/menu_internal.h"
@@ -149,6 +151,7 @@ const RecordEntry Records[] = {
     RECORD(TalkTable, RECORD_SCREEN, KEPT_AT_STAGE_START, nullptr),
     RECORD(StageTalk, RECORD_SETUP, KEPT_AT_STAGE_START, nullptr),
     RECORD(BossTalk, RECORD_SETUP, KEPT_AT_STAGE_START, nullptr),
+    RECORD(EpilogueLines, RECORD_SETUP, KEPT_AT_STAGE_START, nullptr),
 
     // What the player sees and hears of play: effects, particles, the shake, music and sounds.
     RECORD(HitSpark, RECORD_DRAWING, CLEARED_AT_STAGE_START, nullptr),
@@ -263,6 +266,12 @@ const RecordEntry Records[] = {
     RECORD(ContinueCapture, RECORD_HANDLES, KEPT_AT_STAGE_START, nullptr),
     RECORD(InterludeImage, RECORD_HANDLES, KEPT_AT_STAGE_START, nullptr),
     RECORD(MenuMusic, RECORD_HANDLES, KEPT_AT_STAGE_START, nullptr),
+    RECORD(ExtraEndingImages, RECORD_HANDLES, KEPT_AT_STAGE_START, nullptr),
+    RECORD(StaffRollAssets, RECORD_HANDLES, KEPT_AT_STAGE_START, nullptr),
+    RECORD(ExtraEndingRun, RECORD_SCREEN, KEPT_AT_STAGE_START, nullptr),
+    RECORD(ExtraEndingShortFrame, RECORD_SCREEN, KEPT_AT_STAGE_START, nullptr),
+    RECORD(EpilogueShown, RECORD_SCREEN, KEPT_AT_STAGE_START, nullptr),
+    RECORD(StaffRollRun, RECORD_SCREEN, KEPT_AT_STAGE_START, nullptr),
     // The village: read and built as it loads, then walked, talked and shopped in.
     RECORD(ShopItems, RECORD_SCREEN, KEPT_AT_STAGE_START, nullptr),
     RECORD(VillageMap, RECORD_SCREEN, KEPT_AT_STAGE_START, nullptr),
