@@ -11,16 +11,27 @@
 #include "shell/stage_flow.h"
 #include "village/village.h"
 
+// One mode a line, so that wiring a mode touches its own line only.
+// clang-format off
 ModeEntry ModeHandlers[MODE_ENTRIES] = {
-    {Loading, LoadingScreen},          {Title, TitleScreen},
-    {MainMenu, MainMenuScreen},        {VillageLoad, VillageLoadHandler},
-    {Village, VillageHandler},         {ExtraOpening, nullptr},
-    {ExtraEnding, ExtraEndingScreen},  {ExtraEndingShort, ExtraEndingShortScreen},
-    {ReplayStart, ReplayStartHandler}, {ReplayPlay, PlayFrame},
-    {StageStart, StageStartHandler},   {Play, PlayFrame},
-    {StageInterlude, InterludeStep},   {Ending, nullptr},
-    {StaffRoll, StaffRollScreen},      {Quit, nullptr},
+    {Loading, LoadingScreen},
+    {Title, TitleScreen},
+    {MainMenu, MainMenuScreen},
+    {VillageLoad, VillageLoadHandler},
+    {Village, VillageHandler},
+    {ExtraOpening, nullptr},
+    {ExtraEnding, ExtraEndingScreen},
+    {ExtraEndingShort, ExtraEndingShortScreen},
+    {ReplayStart, ReplayStartHandler},
+    {ReplayPlay, PlayFrame},
+    {StageStart, StageStartHandler},
+    {Play, PlayFrame},
+    {StageInterlude, InterludeStep},
+    {Ending, nullptr},
+    {StaffRoll, StaffRollScreen},
+    {Quit, nullptr},
 };
+// clang-format on
 
 ModeHandler HandlerOfMode(int mode) {
     for (const auto& entry : ModeHandlers)
