@@ -9,6 +9,8 @@ void RiverSparkleStep();
 // The 3-D corridor of the last stages: set up when they load (and by the staff roll).
 void SetupCorridor();
 void DrawCorridor();
+void DrawCorridorFullScreen(); // no clip, no stage clock: the staff roll's view
+void FreeCorridorImages();
 double CorridorSpeed();
 double CorridorStripDepth(int strip); // after the last draw's sort: 0 is the farthest
 

@@ -65,22 +65,21 @@ static void FadeByDepth(CorridorQuad* q) {
     if (q->alpha < 0) q->alpha = 0;
 }
 
-static int RedOfTrees() {
+static int RedOfTrees(int t) {
     int entry =
         StageTimes[CurrentStage >= 0 && CurrentStage < STAGE_COUNT ? CurrentStage : 6].midBossFrame;
-    int t = StageFrame;
     if (t <= entry) return 255;
     if (t < entry + RED_FADE) return 255 - (t - entry);
     return 0;
 }
 
-static void CorridorStep() {
+// t is the stage clock, or 0 away from the stage: no speed-up and no reddening.
+static void CorridorStep(int t) {
     for (int pass = 0; pass < 2; pass++) {
         // The repeated pass of a wrapping frame moves the scene again but does not speed it up,
         // so the speed-up ends at 5.5.
-        if (pass == 0 && StageFrame >= SPEED_UP_FROM && StageFrame <= SPEED_UP_UNTIL)
-            Corridor.speed += 0.045;
-        int red = RedOfTrees();
+        if (pass == 0 && t >= SPEED_UP_FROM && t <= SPEED_UP_UNTIL) Corridor.speed += 0.045;
+        int red = RedOfTrees(t);
         for (CorridorQuad& tree : Corridor.trees) {
             tree.z -= Corridor.speed;
             if (tree.z < -350) tree.z = 350;
@@ -131,7 +130,7 @@ void SetupCorridor() {
         BuildStrip(q);
         SetColour(q, 255, 255);
     }
-    for (int i = 0; i < SET_UP_STEPS; i++) CorridorStep();
+    for (int i = 0; i < SET_UP_STEPS; i++) CorridorStep(0); // the scene as at the stage's start
 }
 
 // Farthest first, by a bubble sort that carries each quad with its vertices.
@@ -181,9 +180,11 @@ static void DrawQuads(const CorridorQuad* quads, int count) {
     SetBrightness(255, 255, 255);
 }
 
-void DrawCorridor() {
-    SetClip(32, 16, 416, 464);
-    CorridorStep();
+// On the stage the scene is clipped to the play field and follows the stage clock; the staff
+// roll shows it on the whole screen, untouched by whatever clock the last stage left.
+static void DrawCorridorScene(int onStage) {
+    if (onStage) SetClip(32, 16, 416, 464);
+    CorridorStep(onStage ? StageFrame : 0);
     SortFarthestFirst(Corridor.trees, CORRIDOR_TREES);
     SortFarthestFirst(Corridor.strips, CORRIDOR_STRIPS);
     JoinFloor();
@@ -196,6 +197,20 @@ void DrawCorridor() {
         SetFiltering(FILTER_NEAREST);
     }
     ResetClip();
+}
+
+void DrawCorridor() {
+    DrawCorridorScene(1);
+}
+
+void DrawCorridorFullScreen() {
+    DrawCorridorScene(0);
+}
+
+void FreeCorridorImages() {
+    FreeImage(StageImages[STAGE_CORRIDOR_TREES]);
+    FreeImage(StageImages[STAGE_CORRIDOR_WALL]);
+    StageImages[STAGE_CORRIDOR_TREES] = StageImages[STAGE_CORRIDOR_WALL] = 0;
 }
 
 double CorridorSpeed() {

@@ -1,6 +1,7 @@
 #include "shell/modes.h"
 
 #include "frontend/ending.h"
+#include "frontend/endings.h"
 #include "frontend/extra_opening.h"
 #include "frontend/menu.h"
 #include "frontend/title.h"
@@ -12,6 +13,8 @@
 #include "shell/stage_flow.h"
 #include "village/village.h"
 
+// One mode a line, so that wiring a mode touches its own line only.
+// clang-format off
 ModeEntry ModeHandlers[MODE_ENTRIES] = {
     {Loading, LoadingScreen},
     {Title, TitleScreen},
@@ -19,17 +22,18 @@ ModeEntry ModeHandlers[MODE_ENTRIES] = {
     {VillageLoad, VillageLoadHandler},
     {Village, VillageHandler},
     {ExtraOpening, ExtraOpeningScreen},
-    {ExtraEnding, nullptr},
-    {ExtraEndingShort, nullptr},
+    {ExtraEnding, ExtraEndingScreen},
+    {ExtraEndingShort, ExtraEndingShortScreen},
     {ReplayStart, ReplayStartHandler},
     {ReplayPlay, PlayFrame},
     {StageStart, StageStartHandler},
     {Play, PlayFrame},
     {StageInterlude, InterludeStep},
     {Ending, EndingScreen},
-    {StaffRoll, nullptr},
+    {StaffRoll, StaffRollScreen},
     {Quit, nullptr},
 };
+// clang-format on
 
 ModeHandler HandlerOfMode(int mode) {
     for (const auto& entry : ModeHandlers)

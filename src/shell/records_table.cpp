@@ -33,6 +33,8 @@
 #include "enemy/enemy.h"
 #include "enemy/schedule.h"
 #include "frontend/ending.h"
+#include "frontend/endings.h"
+#include "frontend/epilogue_text.h"
 #include "frontend/extra_opening.h"
 #include "frontend/front_assets.h"
 #include "frontend/key_config_screen.h"
@@ -275,6 +277,12 @@ const RecordEntry Records[] = {
     RECORD(InterludeImage, RECORD_HANDLES, KEPT_AT_STAGE_START, nullptr),
     RECORD(MenuMusic, RECORD_HANDLES, KEPT_AT_STAGE_START, nullptr),
     RECORD(EndingHandles, RECORD_HANDLES, KEPT_AT_STAGE_START, nullptr),
+    RECORD(ExtraEndingImages, RECORD_HANDLES, KEPT_AT_STAGE_START, nullptr),
+    RECORD(StaffRollAssets, RECORD_HANDLES, KEPT_AT_STAGE_START, nullptr),
+    RECORD(ExtraEndingRun, RECORD_SCREEN, KEPT_AT_STAGE_START, nullptr),
+    RECORD(ExtraEndingShortFrame, RECORD_SCREEN, KEPT_AT_STAGE_START, nullptr),
+    RECORD(EpilogueShown, RECORD_SCREEN, KEPT_AT_STAGE_START, nullptr),
+    RECORD(StaffRollRun, RECORD_SCREEN, KEPT_AT_STAGE_START, nullptr),
     // The village: read and built as it loads, then walked, talked and shopped in.
     RECORD(ShopItems, RECORD_SCREEN, KEPT_AT_STAGE_START, nullptr),
     RECORD(VillageMap, RECORD_SCREEN, KEPT_AT_STAGE_START, nullptr),

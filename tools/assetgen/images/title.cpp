@@ -178,38 +178,49 @@ void PaintStaffLogo(cairo_t* cr, const ImageSpec* spec) {
     GameTitle(cr, w / 2, h * 0.36, 70);
 }
 
-// Credits in strips: the roles (0) and what filled them (1), one pair per strip.
+// Credits in strips, one pair per strip: the role (0, staff.png) and who or what filled it (1,
+// staff2.png): the team's own roles and the free software the game and its making stand on.
 void PaintStaffStrips(cairo_t* cr, const ImageSpec* spec) {
-    static const char* const Roles[14] = {
-        "Tessivane", "Game Design",   "Programming",    "Pictures", "Lettering",
-        "Music",     "Sound Effects", "Barrages",       "Heroine",  "Celestial Maiden",
-        "Villagers", "Test Play",     "Special Thanks", "And You"};
-    static const char* const Names[14] = {"紅葉渓谷の竜神",
-                                          "The Tessivane Team",
-                                          "C++20 on SDL2",
-                                          "Painted in code with Cairo",
-                                          "Pango and IPA Gothic",
-                                          "Rendered with FluidSynth",
-                                          "Synthesised in code",
-                                          "The dragon gods",
-                                          "Aisha",
-                                          "Riria",
-                                          "The river village",
-                                          "Everyone who fell",
-                                          "Players of old shooters",
+    static const char* const Roles[14] = {"Tessivane",
+                                          "Design & Programming",
+                                          "Pictures & Lettering",
+                                          "Music",
+                                          "Sound Effects",
+                                          "Window, Sound, Input",
+                                          "Image Decoding",
+                                          "Music Decoding",
+                                          "Text",
+                                          "Tests",
+                                          "Build",
+                                          "Made On",
+                                          "Special Thanks",
+                                          "And You"};
+    static const char* const Names[14] = {"The Tessivane Team",
+                                          "The Tessivane Team in C++",
+                                          "Cairo and Pango in code",
+                                          "Scored in code, FluidSynth",
+                                          "Synthesised, libsndfile",
+                                          "SDL2",
+                                          "libpng and zlib",
+                                          "libvorbis and libogg",
+                                          "SDL2_ttf, IPA Gothic",
+                                          "GoogleTest",
+                                          "CMake, GCC, ccache",
+                                          "Debian GNU/Linux",
+                                          "Everyone behind free software",
                                           "Thank you for playing!"};
     for (int i = 0; i < TileCount(spec); i++) {
         BeginTile(cr, spec, i);
         double w = TileWidth(spec), h = TileHeight(spec);
-        if (spec->variant == 0) {
-            TextStyle style = OutlinedText(22, Hex(0xFFE070), Hex(0x2A0A10), 2);
-            style.bold = true;
-            DrawTextCentred(cr, Roles[i], w / 2, h / 2, &style);
-        } else {
-            TextStyle style = OutlinedText(26, Hex(0xFFFFFF), Hex(0x2A0A30), 2.2);
-            style.bold = true;
-            DrawTextCentred(cr, Names[i], w / 2, h / 2, &style);
-        }
+        const char* text = spec->variant == 0 ? Roles[i] : Names[i];
+        TextStyle style = spec->variant == 0 ? OutlinedText(22, Hex(0xFFE070), Hex(0x2A0A10), 2)
+                                             : OutlinedText(26, Hex(0xFFFFFF), Hex(0x2A0A30), 2.2);
+        style.bold = true;
+        // A long credit is set smaller rather than cut at the strip's ends.
+        double textW, textH;
+        MeasureText(text, &style, &textW, &textH);
+        if (textW > w - 12) style.size *= (w - 12) / textW;
+        DrawTextCentred(cr, text, w / 2, h / 2, &style);
         EndTile(cr);
     }
 }
