@@ -260,3 +260,23 @@ TEST_F(EndingRun, CreditsPicturesAndFacesRunInOrderAndASecondEndingLoadsAfresh) 
 }
 
 } // namespace
+
+namespace {
+
+// The music fades from its own level to nothing as the end mark goes: never louder on the way.
+TEST_F(EndingRun, TheMusicOnlyFadesDown) {
+    Enter();
+    ASSERT_NE(EndingHandles.music, 0);
+    EndingFrame = 7000;
+    float before = Sounds[EndingHandles.music].gain, last = before;
+    while (EndingFrame < 7350) {
+        Frame({});
+        float gain = Sounds[EndingHandles.music].gain;
+        EXPECT_LE(gain, last + 1e-6f) << EndingFrame;
+        last = gain;
+    }
+    EXPECT_GT(before, 0.0f);
+    EXPECT_LT(last, before * 0.1f);
+}
+
+} // namespace

@@ -200,8 +200,12 @@ static void SlotsStep() {
 }
 
 static void EndMarkStep(int t) {
+    // The music fades from its own volume to nothing over these frames; the frames left alone
+    // would count down from 254, first making the music three times louder.
     if (t >= MUSIC_FADE_FROM && t <= END_MARK_UNTIL && MusicVolumeDivisor != 0)
-        SetSoundVolume(EndingHandles.music, (END_MARK_UNTIL - t) / MusicVolumeDivisor);
+        SetSoundVolume(EndingHandles.music, ENDING_VOLUME * (END_MARK_UNTIL - t) /
+                                                (END_MARK_UNTIL - MUSIC_FADE_FROM) /
+                                                MusicVolumeDivisor);
     if (t < END_MARK_FROM || t >= END_MARK_UNTIL) return;
     int alpha = 255;
     if (t <= END_MARK_FADE_IN_UNTIL) alpha = 2 * t - 2 * END_MARK_FROM + 2;
