@@ -98,9 +98,10 @@ static void Usage(FILE* out) {
             "  --money N          the save's money once it is read (runs start from no save)\n"
             "  --stage-frame N    with --stage: move the stage clock to N once the stage starts\n"
             "                     (as the developer keys do: 4890 meets stage 0's final boss)\n"
-            "  --mode M           once loading is done, enter game mode M directly (1000 the\n"
-            "                     ending, as after a run without continues); frames count from\n"
-            "                     there\n"
+            "  --mode M           once loading is done, enter a sequence directly: 20 the talk\n"
+            "                     before stage 6, 21 and 22 its long and short endings, 1000\n"
+            "                     the main ending (as after a run without continues), 1001 the\n"
+            "                     staff roll; frames count from there\n"
             "  --mix FILE.raw     write the game's sound mix (48 kHz stereo float) and, in\n"
             "                     FILE.raw.events, each effect started: 'SAMPLE SOUND-NUMBER'\n"
             "  --effects WHICH    with --mix: 'none' silences every effect, a sound number\n"
@@ -190,8 +191,10 @@ static int ParseOptions(int argc, char** argv) {
             if (ParseInt(argv[++i], 1, 20000, &value)) return Fail("bad --stage-frame", argv[i]);
             Options.stageFrame = (int)value;
         } else if (strcmp(flag, "--mode") == 0) {
-            if (ParseInt(argv[++i], Ending, Ending, &value))
-                return Fail("bad --mode (1000)", argv[i]);
+            if (ParseInt(argv[++i], 0, Quit, &value) ||
+                (value != ExtraOpening && value != ExtraEnding && value != ExtraEndingShort &&
+                 value != Ending && value != StaffRoll))
+                return Fail("bad --mode (20, 21, 22, 1000 or 1001)", argv[i]);
             Options.mode = (int)value;
         } else if (strcmp(flag, "--money") == 0) {
             if (ParseInt(argv[++i], 0, 999999, &value))
@@ -278,6 +281,7 @@ static void BeforeFrame(int pass) {
     }
     if (Options.mode >= 0 && StageStartPass < 0 && GameMode == Title) {
         MoneyDivisor = 1;
+        Difficulty = Options.difficulty;
         GameMode = Options.mode;
         StageStartPass = pass;
     }
