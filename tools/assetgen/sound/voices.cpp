@@ -1,8 +1,9 @@
 // Spoken lines under dat/voice/: short runs of made-up Japanese-like syllables from a small
 // formant synthesiser (a buzzing glottal source through three vowel resonances), pitched per
 // speaker. They only have to sound like someone talking, and never hold a talk up. Stage 6's
-// talks are voiced line by line from their authored text: the speaker the line names, as many
-// syllables as its words, a rising end on a question, and a length that fits its reading time.
+// talks, the talk in space before it and its long ending are voiced line by line from their
+// authored text: the speaker the line names, as many syllables as its words, a rising end on a
+// question, and a length that fits its reading time.
 #include "voices.h"
 
 #include "dsp.h"
@@ -39,25 +40,24 @@ struct Speaker {
 const Speaker Heroine = {285.0f, 1.0f, 0.05f, 0.105f};
 const Speaker Riria = {215.0f, 0.92f, 0.10f, 0.125f};
 
-enum { FIXED_LINES = -1 };
-// One folder of lines. Stage 6's talk folders voice the lines of a talk from a first slot on:
-// the stage talk up to its first empty slot, the boss talk's slots as the post-fight timers
-// number them. The others have a fixed count of lines whose speakers repeat a pattern ('h' the
-// heroine, 'r' the other).
+// One folder of lines: the lines of a talk from a first slot on, up to its first empty slot (the
+// boss talk's slots as the post-fight timers number them). Where a line starts with its speaker's
+// digit, ririaDigit is the one that names the other speaker; 0 when the heroine says them all.
 struct VoiceFolder {
     const char* folder;
     int lines; // the most lines
-    int talkKind;
+    TalkKind talkKind;
+    int section; // the stage or the epilogue
     int firstSlot;
-    const char* speakerPattern;
+    char ririaDigit;
 };
 const VoiceFolder Folders[] = {
-    {"stage", STAGE_TALK_SLOTS, STAGE_TALK_KIND, 0, nullptr},
-    {"pre_boss", 9, BOSS_TALK_KIND, 0, nullptr},
-    {"hakyo", 4, BOSS_TALK_KIND, 10, nullptr},
-    {"clear", 3, BOSS_TALK_KIND, 16, nullptr},
-    {"opening", 65, FIXED_LINES, 0, "hr"},
-    {"ending", 29, FIXED_LINES, 0, "h"},
+    {"stage", STAGE_TALK_SLOTS, STAGE_TALK_KIND, LAST_STAGE, 0, 0},
+    {"pre_boss", 9, BOSS_TALK_KIND, LAST_STAGE, 0, '0'},
+    {"hakyo", 4, BOSS_TALK_KIND, LAST_STAGE, 10, '0'},
+    {"clear", 3, BOSS_TALK_KIND, LAST_STAGE, 16, '0'},
+    {"opening", 65, OPENING_TALK_KIND, 0, 0, '1'},
+    {"ending", 29, EPILOGUE_KIND, 0, 0, 0},
 };
 
 // What a talk line asks of its clip.
@@ -116,20 +116,11 @@ static float Wobble(NoiseSource* noise) {
     return 0.5f + 0.5f * NextNoise(noise);
 }
 
-// The syllables of a line: a talk line's shape gives their count and whether it asks; other
-// lines draw both, as many syllables as surely fit MAX_LINE_SECONDS.
-static int PlanLine(NoiseSource* noise, const Speaker* speaker, const LineShape* shape,
-                    Syllable* syllables) {
-    int count = MIN_SYLLABLES + (int)(NextNoiseBits(noise) % (MAX_SYLLABLES - MIN_SYLLABLES + 1));
-    int fit = (int)((MAX_LINE_SECONDS - 0.2f) / (speaker->syllableSeconds + 0.07f));
-    if (count > fit) count = fit;
-    int question = NextNoiseBits(noise) % 4 == 0;
-    float lift = 1.0f;
-    if (shape) {
-        count = shape->syllables;
-        question = shape->question;
-        if (shape->exclaimed) lift = EXCLAIMED_PITCH;
-    }
+// The syllables of a line: its shape gives their count and whether it asks.
+static int PlanLine(NoiseSource* noise, const LineShape* shape, Syllable* syllables) {
+    int count = shape->syllables;
+    int question = shape->question;
+    float lift = shape->exclaimed ? EXCLAIMED_PITCH : 1.0f;
     float accent = 1.0f;
     for (int i = 0; i < count; i++) {
         Syllable* s = &syllables[i];
@@ -224,23 +215,15 @@ static void RenderLine(const Speaker* speaker, uint32_t seed, const LineShape* s
     NoiseSource noise;
     SeedNoise(&noise, seed);
     Syllable syllables[MAX_SYLLABLES];
-    int count = PlanLine(&noise, speaker, shape, syllables);
+    int count = PlanLine(&noise, shape, syllables);
     float fitted[MAX_SYLLABLES];
-    if (shape) FitSyllables(speaker, shape, syllables, count, fitted, &noise);
+    FitSyllables(speaker, shape, syllables, count, fitted, &noise);
     VoiceState state = {};
     for (int f = 0; f < FORMANTS; f++) state.current[f] = VowelFormants[0][f];
     state.pitch = speaker->pitchHz;
     samples->assign((size_t)(LEAD_IN_SECONDS * SOUND_RATE), 0.0f);
-    for (int i = 0; i < count; i++) {
-        float seconds;
-        if (shape) {
-            seconds = fitted[i];
-        } else {
-            seconds = speaker->syllableSeconds * (0.8f + 0.4f * Wobble(&noise));
-            if (i == count - 1) seconds *= LAST_SYLLABLE_STRETCH;
-        }
-        AddSyllable(samples, &state, speaker, &syllables[i], seconds, &noise);
-    }
+    for (int i = 0; i < count; i++)
+        AddSyllable(samples, &state, speaker, &syllables[i], fitted[i], &noise);
     size_t fade = SOUND_RATE / 12;
     FadeOut(samples->data(), samples->size(), 1, fade);
     FadeIn(samples->data(), samples->size(), 1, SOUND_RATE / 200);
@@ -305,30 +288,19 @@ int GenerateVoices(const char* outFolder, const char* contentFolder, int* writte
     int failed = 0;
     for (size_t f = 0; f < sizeof Folders / sizeof *Folders; f++) {
         const VoiceFolder* folder = &Folders[f];
-        const AuthoredTalk* talk = nullptr;
-        if (folder->talkKind != FIXED_LINES) {
-            talk = AuthoredTalkOf(contentFolder, (TalkKind)folder->talkKind);
-            if (!talk) { // its faults have been reported by the talk step
-                failed = 1;
-                continue;
-            }
+        const AuthoredTalk* talk = AuthoredTalkOf(contentFolder, folder->talkKind);
+        if (!talk) { // its faults have been reported by the talk step
+            failed = 1;
+            continue;
         }
         int line = 0;
         for (; line < folder->lines; line++) {
-            const Speaker* speaker;
-            LineShape shape;
-            const LineShape* shaped = nullptr;
-            if (talk) {
-                const char* text = talk->utf8[LAST_STAGE][folder->firstSlot + line];
-                if (text[0] == '\0') break; // the talk ends here
-                speaker = talk->digits == 2 && text[0] == '0' ? &Riria : &Heroine;
-                shape = ShapeOfLine(text + talk->digits);
-                shaped = &shape;
-            } else {
-                char who = folder->speakerPattern[line % strlen(folder->speakerPattern)];
-                speaker = who == 'r' ? &Riria : &Heroine;
-            }
-            RenderLine(speaker, 0x701ce000u + (uint32_t)f * 1000u + (uint32_t)line, shaped,
+            const char* text = talk->utf8[folder->section][folder->firstSlot + line];
+            if (text[0] == '\0') break; // the talk ends here
+            const Speaker* speaker =
+                folder->ririaDigit && text[0] == folder->ririaDigit ? &Riria : &Heroine;
+            LineShape shape = ShapeOfLine(text + talk->digits);
+            RenderLine(speaker, 0x701ce000u + (uint32_t)f * 1000u + (uint32_t)line, &shape,
                        &samples);
             char path[1024];
             snprintf(path, sizeof path, "%s/voice/%s/%d.wav", outFolder, folder->folder, line);
@@ -339,7 +311,7 @@ int GenerateVoices(const char* outFolder, const char* contentFolder, int* writte
             (*written)++;
         }
         // A shorter talk than before leaves no clip of a line that is gone.
-        for (; talk && line < folder->lines; line++) {
+        for (; line < folder->lines; line++) {
             char path[1024];
             snprintf(path, sizeof path, "%s/voice/%s/%d.wav", outFolder, folder->folder, line);
             remove(path);
