@@ -14,7 +14,7 @@
 #include <cstdio>
 #include <cstring>
 
-enum { MIN_SYLLABLES = 4, MAX_SYLLABLES = 10, FORMANTS = 3, RETUNE_EVERY = 32 };
+enum { MAX_SYLLABLES = 10, FORMANTS = 3, RETUNE_EVERY = 32 };
 static const float MAX_LINE_SECONDS = 1.35f;
 // A talk line's clip: a lead-in and this much per spoken character, never longer than the line
 // takes to read (about 0.1 s a character) nor than MAX_LINE_SECONDS; about one syllable for
