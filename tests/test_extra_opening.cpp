@@ -51,7 +51,7 @@ TEST_F(OpeningRun, EmptyTalkEndsIntoTheLastStage) {
     }
     OpeningTalk[0][0] = first;
     EXPECT_EQ(GameMode, StageStart);
-    EXPECT_LE(frames, 62) << "the talk should leave as soon as Pause may";
+    EXPECT_LE(frames, 1) << "a talk with nothing to say ends at once";
     EXPECT_EQ(CurrentStage, LAST_STAGE);
     EXPECT_TRUE(NothingLoaded());
     Frame({});

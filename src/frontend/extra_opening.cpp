@@ -132,7 +132,8 @@ void ExtraOpeningScreen() {
     DrawStarField();
     if (c < LINES_FROM) {
         if (c >= HEROINE_FADE_FROM) DrawFadingHeroine(c);
-        if (c > PAUSE_FROM && (ButtonPressed(Pause) || !OpeningTalk[0][0])) {
+        // A talk with nothing to say ends at once; Pause waits out the first second.
+        if (!OpeningTalk[0][0] || (c > PAUSE_FROM && ButtonPressed(Pause))) {
             LeaveOpening();
             return;
         }
