@@ -48,6 +48,16 @@ void FillTables() {
     memset(CreditLines, 'x', sizeof CreditLines);
 }
 
+// Over filled tables, a load that must fail naming the file and line, and leave them all empty.
+void ExpectRefused(const char* where) {
+    FillTables();
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(LoadTalkTexts(), -1);
+    std::string message = testing::internal::GetCapturedStderr();
+    EXPECT_NE(message.find(std::string("dat/talk/") + where + ":"), std::string::npos) << message;
+    EXPECT_TRUE(TablesAreEmpty());
+}
+
 int SequenceLines(const char (*slots)[SEQUENCE_SLOT_BYTES], int count) {
     int lines = 0;
     while (lines < count && slots[lines][0] != '\0') lines++;
@@ -242,13 +252,7 @@ TEST_F(TalkFiles, ReaderRefusesWhatDoesNotFitAndClearsBothTables) {
     for (const RefusedFile& refused : cases) {
         SCOPED_TRACE(refused.what);
         Write(refused.stageText, refused.bossText);
-        FillTables();
-        testing::internal::CaptureStderr();
-        EXPECT_EQ(LoadTalkTexts(), -1);
-        std::string message = testing::internal::GetCapturedStderr();
-        EXPECT_NE(message.find(std::string("dat/talk/") + refused.where + ":"), std::string::npos)
-            << message;
-        EXPECT_TRUE(TablesAreEmpty());
+        ExpectRefused(refused.where);
     }
 }
 
@@ -304,13 +308,7 @@ TEST_F(TalkFiles, ReaderRefusesFaultySequenceTextsAndClearsEveryTable) {
         SCOPED_TRACE(refused.what);
         Write(GoodStageTalk, GoodBossTalk);
         WriteSequenceTexts(refused.opening, refused.epilogues, refused.credits);
-        FillTables();
-        testing::internal::CaptureStderr();
-        EXPECT_EQ(LoadTalkTexts(), -1);
-        std::string message = testing::internal::GetCapturedStderr();
-        EXPECT_NE(message.find(std::string("dat/talk/") + refused.where + ":"), std::string::npos)
-            << message;
-        EXPECT_TRUE(TablesAreEmpty());
+        ExpectRefused(refused.where);
     }
 }
 

@@ -15,7 +15,7 @@ char TalkTable[VILLAGE_PERSONS][TALK_SETS][TALK_PAGES][TEXT_SLOT_BYTES];
 static const char ProloguePath[] = "dat/village/prologue.txt";
 static const char TalkPath[] = "dat/village/talk.txt";
 
-enum { END_OF_FILE = -1, MAX_HEADER_DIGITS = 3 };
+enum { END_OF_FILE = -1 };
 
 // A file being read: its handle, its name for messages and the number of the last line read.
 struct TextFileReader {
@@ -77,27 +77,6 @@ static int ReadPrologue(TextFileReader* reader) {
     return 0;
 }
 
-// Reads one to MAX_HEADER_DIGITS decimal digits; the position after them, or null.
-static const char* ReadSmallNumber(const char* p, int* value) {
-    int digits = 0;
-    *value = 0;
-    while (*p >= '0' && *p <= '9' && digits < MAX_HEADER_DIGITS) {
-        *value = *value * 10 + (*p++ - '0');
-        digits++;
-    }
-    return digits > 0 && !(*p >= '0' && *p <= '9') ? p : nullptr;
-}
-
-// "@person P set S" exactly; 0 when the line has that form.
-static int ParseTalkHeader(const char* text, int* person, int* set) {
-    static const char PersonWord[] = "@person ", SetWord[] = " set ";
-    if (strncmp(text, PersonWord, sizeof PersonWord - 1) != 0) return -1;
-    const char* p = ReadSmallNumber(text + sizeof PersonWord - 1, person);
-    if (!p || strncmp(p, SetWord, sizeof SetWord - 1) != 0) return -1;
-    p = ReadSmallNumber(p + sizeof SetWord - 1, set);
-    return p && *p == '\0' ? 0 : -1;
-}
-
 static int ReadTalk(TextFileReader* reader) {
     char text[TEXT_SLOT_BYTES];
     unsigned char given[VILLAGE_PERSONS][TALK_SETS] = {};
@@ -106,7 +85,7 @@ static int ReadTalk(TextFileReader* reader) {
         if (length == 0 || text[0] == '#') continue;
         if (CheckLine(reader, text, length, TALK_PAGE_BYTES) != 0) return -1;
         if (text[0] == '@') {
-            if (ParseTalkHeader(text, &person, &set) != 0)
+            if (ParseVillageTalkHeader(text, &person, &set) != 0)
                 return Refuse(reader, "\"%s\" is not a header \"@person P set S\"", text);
             if (person >= VILLAGE_PERSONS)
                 return Refuse(reader, "person %d is outside 0..%d", person, VILLAGE_PERSONS - 1);

@@ -19,3 +19,26 @@ extern char TalkTable[VILLAGE_PERSONS][TALK_SETS][TALK_PAGES][TEXT_SLOT_BYTES];
 // person, set or page out of range, or is a malformed header. After a failure both tables are
 // left empty: nothing is ever cut to fit.
 int LoadVillageTexts();
+
+// "@person P set S" exactly, P and S of one to three digits: 0 with them, -1 when the line has
+// another form. Shared by the generator's check and the game's reader, so both read one format.
+inline int ParseVillageTalkHeader(const char* text, int* person, int* set) {
+    static const char PersonWord[] = "@person ", SetWord[] = " set ";
+    enum { MOST_DIGITS = 3 };
+    auto number = [](const char* p, int* value) -> const char* {
+        int digits = 0;
+        *value = 0;
+        while (*p >= '0' && *p <= '9' && digits < MOST_DIGITS) {
+            *value = *value * 10 + (*p++ - '0');
+            digits++;
+        }
+        return digits > 0 && !(*p >= '0' && *p <= '9') ? p : nullptr;
+    };
+    for (int i = 0; PersonWord[i]; i++)
+        if (text[i] != PersonWord[i]) return -1;
+    const char* p = number(text + sizeof PersonWord - 1, person);
+    for (int i = 0; p && SetWord[i]; i++)
+        if (p[i] != SetWord[i]) return -1;
+    p = p ? number(p + sizeof SetWord - 1, set) : nullptr;
+    return p && *p == '\0' ? 0 : -1;
+}

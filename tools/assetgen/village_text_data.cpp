@@ -12,7 +12,7 @@
 #include <cstdio>
 #include <cstring>
 
-enum { SOURCE_LINE_BYTES = 1024, MAX_HEADER_DIGITS = 3 };
+enum { SOURCE_LINE_BYTES = 1024 };
 // Generous for 52 prologue lines, or a header and eight pages for every talk.
 enum { MAX_OUTPUT_BYTES = 1 << 18 };
 
@@ -115,27 +115,6 @@ static int ConvertPrologue(TextSource* source) {
     return read;
 }
 
-// Reads one to MAX_HEADER_DIGITS decimal digits; the position after them, or null.
-static const char* ReadSmallNumber(const char* p, int* value) {
-    int digits = 0;
-    *value = 0;
-    while (*p >= '0' && *p <= '9' && digits < MAX_HEADER_DIGITS) {
-        *value = *value * 10 + (*p++ - '0');
-        digits++;
-    }
-    return digits > 0 && !(*p >= '0' && *p <= '9') ? p : nullptr;
-}
-
-// "@person P set S" exactly; 0 when the line has that form.
-static int ParseTalkHeader(const char* text, int* person, int* set) {
-    static const char PersonWord[] = "@person ", SetWord[] = " set ";
-    if (strncmp(text, PersonWord, sizeof PersonWord - 1) != 0) return -1;
-    const char* p = ReadSmallNumber(text + sizeof PersonWord - 1, person);
-    if (!p || strncmp(p, SetWord, sizeof SetWord - 1) != 0) return -1;
-    p = ReadSmallNumber(p + sizeof SetWord - 1, set);
-    return p && *p == '\0' ? 0 : -1;
-}
-
 static int ConvertTalk(TextSource* source) {
     char line[SOURCE_LINE_BYTES], text[TEXT_SLOT_BYTES];
     int givenAt[VILLAGE_PERSONS][TALK_SETS] = {};
@@ -143,7 +122,7 @@ static int ConvertTalk(TextSource* source) {
     while ((read = ReadSourceLine(source, line)) > 0) {
         if (line[0] == '#' || line[0] == '\0') continue;
         if (line[0] == '@') {
-            if (ParseTalkHeader(line, &person, &set) != 0)
+            if (ParseVillageTalkHeader(line, &person, &set) != 0)
                 return Fault(source, "\"%s\" is not a header \"@person P set S\"", line);
             if (person >= VILLAGE_PERSONS)
                 return Fault(source, "person %d is outside 0..%d", person, VILLAGE_PERSONS - 1);
