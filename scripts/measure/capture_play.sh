@@ -22,16 +22,21 @@ started=$(date +%s.%N)
 mark() { echo "$(echo "$(date +%s.%N) - $started" | bc) $1" >>"$mix.times"; }
 : >"$mix.times"
 key() { xdotool key --delay 60 "$@"; }
-# Top-level windows by name (xdotool's own search misses SDL's message box).
+# Top-level windows by name (xdotool's own search misses SDL's message box), waiting up to 20 s.
 find_window() {
-    until id=$(xwininfo -root -children | grep -F "\"$1\":" | awk '{print $1}') &&
-        [ -n "$id" ]; do sleep 0.5; done
-    echo "$id"
+    for _ in $(seq 1 40); do
+        id=$(xwininfo -root -children | grep -F "\"$1\":" | awk '{print $1}')
+        [ -n "$id" ] && { echo "$id"; return 0; }
+        sleep 0.5
+    done
+    return 1
 }
-# The start-up question about the full screen: no.
-xdotool windowfocus "$(find_window 'About Screen')"
-sleep 0.3
-xdotool key Escape
+# The start-up question about the full screen, when the platform can show it: no.
+if question=$(find_window 'About Screen'); then
+    xdotool windowfocus "$question"
+    sleep 0.3
+    xdotool key Escape
+fi
 xdotool windowfocus "$(find_window Tessivane)"
 sleep 6; mark title
 sleep 6; key z; mark menu
