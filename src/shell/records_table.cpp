@@ -89,6 +89,13 @@ static uint64_t HashPlayedSave(uint64_t hash, void*) {
     hash = HashBytes(hash, &SaveData.money, sizeof SaveData.money);
     return HashBytes(hash, SaveData.ownedItems, REPLAY_CARRIED_ITEMS * sizeof(int32_t));
 }
+// Play reads the schedules of the current difficulty only; the other thirds hold whatever an
+// earlier run of another difficulty left, which must not tell a replay after it from a fresh one.
+static uint64_t HashPlayedSchedule(uint64_t hash, void*) {
+    using Third = std::remove_reference_t<decltype(StageSchedule[0])>;
+    int set = Difficulty >= 0 && Difficulty < DIFFICULTIES ? Difficulty : 0;
+    return HashRecordValues<Third>(hash, StageSchedule[set]);
+}
 
 // The name is the identifier itself, so the checks can match it against the object files.
 // clang-format off
@@ -171,7 +178,7 @@ const RecordEntry Records[] = {
     RECORD(SaveWarningShown, RECORD_SCREEN, KEPT_AT_STAGE_START, nullptr),
     RECORD(StageTimes, RECORD_SETUP, KEPT_AT_STAGE_START, nullptr),
     RECORD(SpellPhaseFlags, RECORD_SETUP, KEPT_AT_STAGE_START, nullptr),
-    RECORD(StageSchedule, RECORD_SETUP, KEPT_AT_STAGE_START, nullptr),
+    RECORD_VIEWED(StageSchedule, RECORD_SETUP, KEPT_AT_STAGE_START, nullptr, HashPlayedSchedule),
     RECORD(PrologueLines, RECORD_SCREEN, KEPT_AT_STAGE_START, nullptr),
     RECORD(TalkTable, RECORD_SCREEN, KEPT_AT_STAGE_START, nullptr),
     RECORD(StageTalk, RECORD_SETUP, KEPT_AT_STAGE_START, nullptr),
