@@ -86,7 +86,6 @@ int ContinueStep() {
     // A practice or a replay has no continue: back to the menu at once.
     if (ReplayPlayback || PracticeMode) {
         ContinueTimer = 0;
-        ReplayPlayback = 0;
         return CONTINUE_NOT_OFFERED;
     }
     if (ContinueTimer == 1) {

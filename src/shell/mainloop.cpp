@@ -15,6 +15,7 @@
 #include "input/input.h"
 #include "input/key_config.h"
 #include "platform/platform.h"
+#include "replay/replay.h"
 #include "shell/devkeys.h"
 #include "shell/modes.h"
 #include "shell/pacing.h"
@@ -125,6 +126,8 @@ int RunFrame() {
 void ShutDown() {
     // The loader threads go first: one of them may still be reading the save.
     JoinLoaderThreads();
+    // A replay still playing gives the player's own money, items and best score back first.
+    if (ReplayPlayback) EndReplay(REPLAY_END_KEEP_MODE);
     WriteSaveData();
     PlatShutdown();
 }

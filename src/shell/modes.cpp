@@ -25,7 +25,7 @@ ModeEntry ModeHandlers[MODE_ENTRIES] = {
     {ExtraEnding, ExtraEndingScreen},
     {ExtraEndingShort, ExtraEndingShortScreen},
     {ReplayStart, ReplayStartHandler},
-    {ReplayPlay, PlayFrame},
+    {ReplayPlay, ReplayPlayFrame},
     {StageStart, StageStartHandler},
     {Play, PlayFrame},
     {StageInterlude, InterludeStep},

@@ -48,6 +48,8 @@ static void RetryRun() {
 
 // The pause screen's quit: back to the title.
 static void QuitRun() {
+    // The player's own money and items come back before the save is written.
+    if (ReplayPlayback) EndReplay(REPLAY_END_KEEP_MODE);
     EndRun(Title, WRITE_SAVE);
     Player.score = 0;
 }
@@ -56,7 +58,10 @@ static void QuitRun() {
 static void EndAfterContinue(int end) {
     // A lost extra stage starts again from its beginning; a lost main run goes to the title.
     if (end == CONTINUE_GAME_OVER) EndRun(InExtraStage() ? StageStart : Title, KEEP_SAVE);
-    if (end == CONTINUE_NOT_OFFERED) EndRun(MainMenu, KEEP_SAVE);
+    if (end != CONTINUE_NOT_OFFERED) return;
+    // A replay's game over is its end.
+    if (ReplayPlayback) EndReplay(REPLAY_END_TO_MENU);
+    EndRun(MainMenu, KEEP_SAVE);
 }
 
 static void HelpPanelStep() {
@@ -112,4 +117,10 @@ void PlayFrame() {
     if (!BossPresent() && PauseTimer == 0 && ContinueTimer == 0) StageFrame++;
     if (GameMode == StageInterlude || GameMode == Ending) CaptureInterludeBackground();
     Checkpoint();
+}
+
+void ReplayPlayFrame() {
+    // F1 during the feed ends the replay: nothing of this frame is played.
+    if (FeedStep()) return;
+    PlayFrame();
 }

@@ -47,6 +47,7 @@
 #include "player/player.h"
 #include "player/shots.h"
 #include "replay/replay.h"
+#include "replay/replay_data.h"
 #include "shell/loading.h"
 #include "shell/mainloop.h"
 #include "shell/modes.h"
@@ -72,15 +73,41 @@ static void StartWeather() {
     WeatherVisibility = 1.0; // the falling leaves at full strength
 }
 
+// A replay digests as the run it replays, frame for frame. Three records differ between the two
+// by design and are digested in the view they share: the mode (a replay plays in ReplayStart and
+// ReplayPlay), the playback flag itself, and the save, whose best score, spell history and clear
+// flag are the player's own progress that a replay leaves alone; what play reads of the save is
+// the money and the items a replay carries.
+static uint64_t HashPlayedMode(uint64_t hash, void*) {
+    int32_t mode = GameMode == ReplayPlay ? Play : GameMode == ReplayStart ? StageStart : GameMode;
+    return HashBytes(hash, &mode, sizeof mode);
+}
+static uint64_t HashNothing(uint64_t hash, void*) {
+    return hash;
+}
+static uint64_t HashPlayedSave(uint64_t hash, void*) {
+    hash = HashBytes(hash, &SaveData.money, sizeof SaveData.money);
+    return HashBytes(hash, SaveData.ownedItems, REPLAY_CARRIED_ITEMS * sizeof(int32_t));
+}
+// Play reads the schedules of the current difficulty only; the other thirds hold whatever an
+// earlier run of another difficulty left, which must not tell a replay after it from a fresh one.
+static uint64_t HashPlayedSchedule(uint64_t hash, void*) {
+    using Third = std::remove_reference_t<decltype(StageSchedule[0])>;
+    int set = Difficulty >= 0 && Difficulty < DIFFICULTIES ? Difficulty : 0;
+    return HashRecordValues<Third>(hash, StageSchedule[set]);
+}
+
 // The name is the identifier itself, so the checks can match it against the object files.
 // clang-format off
 #define RECORD(name, role, start, reset) \
     {#name, (void*)&name, sizeof name, role, start, reset, RecordHashOf<decltype(name)>()}
+#define RECORD_VIEWED(name, role, start, reset, view) \
+    {#name, (void*)&name, sizeof name, role, start, reset, view}
 // clang-format on
 
 const RecordEntry Records[] = {
     // The run: modes, clocks, stage, difficulty, flags and the screens that freeze play.
-    RECORD(GameMode, RECORD_RUN, KEPT_AT_STAGE_START, StartGameMode),
+    RECORD_VIEWED(GameMode, RECORD_RUN, KEPT_AT_STAGE_START, StartGameMode, HashPlayedMode),
     RECORD(FrameCounter, RECORD_RUN, KEPT_AT_STAGE_START, nullptr),
     RECORD(StageFrame, RECORD_RUN, KEPT_AT_STAGE_START, nullptr),
     RECORD(ReplayFrame, RECORD_RUN, KEPT_AT_STAGE_START, nullptr),
@@ -90,7 +117,7 @@ const RecordEntry Records[] = {
     RECORD(PracticeIndex, RECORD_RUN, KEPT_AT_STAGE_START, nullptr),
     RECORD(MoneyDivisor, RECORD_RUN, KEPT_AT_STAGE_START, nullptr),
     RECORD(DebugMode, RECORD_RUN, KEPT_AT_STAGE_START, nullptr),
-    RECORD(ReplayPlayback, RECORD_RUN, KEPT_AT_STAGE_START, nullptr),
+    RECORD_VIEWED(ReplayPlayback, RECORD_RUN, KEPT_AT_STAGE_START, nullptr, HashNothing),
     RECORD(LowSpecMode, RECORD_RUN, KEPT_AT_STAGE_START, nullptr),
     RECORD(VibrationOff, RECORD_RUN, KEPT_AT_STAGE_START, nullptr),
     RECORD(RunSeed, RECORD_RUN, KEPT_AT_STAGE_START, nullptr),
@@ -107,9 +134,11 @@ const RecordEntry Records[] = {
     // Input.
     RECORD(KeyState, RECORD_RUN, KEPT_AT_STAGE_START, nullptr),
     RECORD(ButtonState, RECORD_RUN, KEPT_AT_STAGE_START, nullptr),
-    RECORD(PreviousKeys, RECORD_RUN, KEPT_AT_STAGE_START, nullptr),
+    // The keyboard behind the buttons: a replay feeds the buttons, not the keys, so these are the
+    // input update's own memory and not digested.
+    RECORD(PreviousKeys, RECORD_SCREEN, KEPT_AT_STAGE_START, nullptr),
     RECORD(PreviousButtons, RECORD_RUN, KEPT_AT_STAGE_START, nullptr),
-    RECORD(MappedKeysDown, RECORD_RUN, KEPT_AT_STAGE_START, nullptr),
+    RECORD(MappedKeysDown, RECORD_SCREEN, KEPT_AT_STAGE_START, nullptr),
     // The player, its shots and its bomb.
     RECORD(Player, RECORD_RUN, KEPT_AT_STAGE_START, nullptr),
     RECORD(TimesHit, RECORD_RUN, CLEARED_AT_STAGE_START, nullptr),
@@ -144,12 +173,12 @@ const RecordEntry Records[] = {
     // Read from files or filled at start-up and at stage loads, then read by play.
     RECORD(ConfigData, RECORD_SETUP, KEPT_AT_STAGE_START, nullptr),
     RECORD(KeyConfig, RECORD_SETUP, KEPT_AT_STAGE_START, nullptr),
-    RECORD(SaveData, RECORD_SETUP, KEPT_AT_STAGE_START, nullptr),
+    RECORD_VIEWED(SaveData, RECORD_SETUP, KEPT_AT_STAGE_START, nullptr, HashPlayedSave),
     RECORD(SaveDataReady, RECORD_HANDLES, KEPT_AT_STAGE_START, nullptr),
     RECORD(SaveWarningShown, RECORD_SCREEN, KEPT_AT_STAGE_START, nullptr),
     RECORD(StageTimes, RECORD_SETUP, KEPT_AT_STAGE_START, nullptr),
     RECORD(SpellPhaseFlags, RECORD_SETUP, KEPT_AT_STAGE_START, nullptr),
-    RECORD(StageSchedule, RECORD_SETUP, KEPT_AT_STAGE_START, nullptr),
+    RECORD_VIEWED(StageSchedule, RECORD_SETUP, KEPT_AT_STAGE_START, nullptr, HashPlayedSchedule),
     RECORD(PrologueLines, RECORD_SCREEN, KEPT_AT_STAGE_START, nullptr),
     RECORD(TalkTable, RECORD_SCREEN, KEPT_AT_STAGE_START, nullptr),
     RECORD(StageTalk, RECORD_SETUP, KEPT_AT_STAGE_START, nullptr),
@@ -225,6 +254,11 @@ const RecordEntry Records[] = {
     RECORD(ItemCursor, RECORD_SCREEN, KEPT_AT_STAGE_START, nullptr),
     RECORD(ExtraCursor, RECORD_SCREEN, KEPT_AT_STAGE_START, nullptr),
     RECORD(ReplayCursor, RECORD_SCREEN, KEPT_AT_STAGE_START, nullptr),
+    // The tape, not the run: a recording fills it frame by frame while a playback holds the whole
+    // file, so digesting it would tell a replay from its run. The backup is the player's own
+    // values put aside while a replay plays. Neither is digested.
+    RECORD(ReplayData, RECORD_SCREEN, KEPT_AT_STAGE_START, nullptr),
+    RECORD(ReplayBackup, RECORD_SCREEN, KEPT_AT_STAGE_START, nullptr),
     RECORD(PracticeStage, RECORD_SCREEN, KEPT_AT_STAGE_START, nullptr),
     RECORD(PracticeDifficulty, RECORD_SCREEN, KEPT_AT_STAGE_START, nullptr),
     RECORD(PracticePhase, RECORD_SCREEN, KEPT_AT_STAGE_START, nullptr),

@@ -108,6 +108,8 @@ void StartStage() {
     ShowLoadingLogo();
     Player.state = PlayerNormal;
     Player.invincible = 0;
+    // A replay of an extra stage starts there; a main run's replay goes through its stages.
+    if (GameMode == ReplayStart && ReplayPlayback) CurrentStage = ReplayRunStage(CurrentStage);
     if (NewRunStage(CurrentStage)) StartRun();
     LoadStageAssets(CurrentStage);
     if (CurrentStage == LAST_STAGE || CurrentStage == BONUS_STAGE) SetupCorridor();
@@ -163,9 +165,11 @@ static void DrawInterlude(int c) {
 }
 
 // After the last stage of a run the way leads to an ending or back to the title.
+// A finished run is kept as a replay; a finished replay goes back to the menu.
 static void LeaveInterlude() {
     EndRun(ReplayPlayback ? ReplayStart : StageStart, KEEP_SAVE);
     CurrentStage++;
+    int runOver = 1;
     if (CurrentStage == LAST_MAIN_STAGE + 1) {
         CurrentStage = LAST_MAIN_STAGE;
         GameMode = Ending;
@@ -175,12 +179,23 @@ static void LeaveInterlude() {
     } else if (CurrentStage == LAST_STAGE + 1) {
         CurrentStage = LAST_STAGE;
         GameMode = Difficulty == 2 ? ExtraEnding : ExtraEndingShort;
+    } else {
+        runOver = 0;
     }
     InterludeCounter = 0;
+    if (!runOver) return;
+    if (ReplayPlayback)
+        EndReplay(REPLAY_END_TO_MENU);
+    else
+        SaveReplay();
 }
 
 void InterludeStep() {
-    if (!ReplayPlayback) RecordStep();
+    if (ReplayPlayback) {
+        if (FeedStep()) return;
+    } else {
+        RecordStep();
+    }
     DrawInterlude(InterludeCounter);
     InterludeCounter++;
     if (InterludeCounter > INTERLUDE_GUARD && ButtonPressed(Shot)) LeaveInterlude();

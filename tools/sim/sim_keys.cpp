@@ -27,21 +27,6 @@ static const uint8_t LetterKeys[26] = {
 static const uint8_t DigitKeys[10] = {KEY_0, KEY_1, KEY_2, KEY_3, KEY_4,
                                       KEY_5, KEY_6, KEY_7, KEY_8, KEY_9};
 
-// The name of a key number, or null.
-static const char* NameOfKey(int key) {
-    for (const auto& entry : KeyNames)
-        if (entry.key == key) return entry.name;
-    static const char* const Letters[26] = {"A", "B", "C", "D", "E", "F", "G", "H", "I",
-                                            "J", "K", "L", "M", "N", "O", "P", "Q", "R",
-                                            "S", "T", "U", "V", "W", "X", "Y", "Z"};
-    static const char* const Digits[10] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
-    for (int i = 0; i < 26; i++)
-        if (LetterKeys[i] == key) return Letters[i];
-    for (int i = 0; i < 10; i++)
-        if (DigitKeys[i] == key) return Digits[i];
-    return nullptr;
-}
-
 // The key number of a name, or -1.
 static int KeyOfName(const char* name) {
     for (const auto& entry : KeyNames)
@@ -132,42 +117,4 @@ void KeysOfFrame(const KeyScript* script, int frame, uint8_t* keys, uint32_t* pa
         for (int k = 0; k < span->keyCount; k++) keys[span->keys[k]] = 1;
         *pad |= span->pad;
     }
-}
-
-int StartKeyRecording(KeyRecording* recording, const char* path) {
-    recording->out = fopen(path, "w");
-    recording->first = recording->last = -1;
-    memset(recording->held, 0, sizeof recording->held);
-    return recording->out ? 0 : -1;
-}
-
-static void CloseSpan(KeyRecording* recording) {
-    if (recording->first < 0) return;
-    int any = 0;
-    for (int k = 0; k < 256; k++) any |= recording->held[k];
-    if (!any) return;
-    fprintf(recording->out, "%d-%d", recording->first, recording->last);
-    for (int k = 0; k < 256; k++) {
-        const char* name = recording->held[k] ? NameOfKey(k) : nullptr;
-        if (name) fprintf(recording->out, " %s", name);
-    }
-    fputc('\n', recording->out);
-}
-
-void RecordKeys(KeyRecording* recording, int frame, const uint8_t* keys) {
-    if (recording->first >= 0 && frame == recording->last + 1 &&
-        memcmp(keys, recording->held, sizeof recording->held) == 0) {
-        recording->last = frame;
-        return;
-    }
-    CloseSpan(recording);
-    memcpy(recording->held, keys, sizeof recording->held);
-    recording->first = recording->last = frame;
-}
-
-int FinishKeyRecording(KeyRecording* recording) {
-    if (!recording->out) return -1;
-    CloseSpan(recording);
-    int failed = ferror(recording->out);
-    return fclose(recording->out) == 0 && !failed ? 0 : -1;
 }

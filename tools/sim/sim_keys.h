@@ -21,14 +21,3 @@ struct KeyScript {
 int ReadKeyScript(const char* path, KeyScript* script, char* error, int errorSize);
 // The keys and joypad bits held in a frame: the union of every span that covers it.
 void KeysOfFrame(const KeyScript* script, int frame, uint8_t* keys, uint32_t* pad);
-
-// Writes a run's keys as a script that plays it again: frames with the same keys held share a
-// span. Frames must come in order, one call each.
-struct KeyRecording {
-    FILE* out;
-    int first, last; // the open span, first -1 when none
-    uint8_t held[256];
-};
-int StartKeyRecording(KeyRecording* recording, const char* path); // 0 on success
-void RecordKeys(KeyRecording* recording, int frame, const uint8_t* keys);
-int FinishKeyRecording(KeyRecording* recording); // 0 when the whole script was written

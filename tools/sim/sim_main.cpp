@@ -9,6 +9,7 @@
 #include "phase_report.h"
 #include "platform/platform.h"
 #include "player/player.h"
+#include "replay/replay.h"
 #include "shell/mainloop.h"
 #include "shell/pacing.h"
 #include "shell/stage_flow.h"
@@ -28,8 +29,8 @@ struct Shot {
     char path[MAX_PATH];
 };
 
-static char ReportPath[MAX_PATH], RecordPath[MAX_PATH], DataPath[MAX_PATH], MixPath[MAX_PATH],
-    ScratchFolder[MAX_PATH];
+static char ReportPath[MAX_PATH], RecordPath[MAX_PATH], ReplayPath[MAX_PATH], DataPath[MAX_PATH],
+    MixPath[MAX_PATH], ScratchFolder[MAX_PATH];
 static FILE* MixEvents;
 static int64_t MixFrameAtPassStart;
 
@@ -45,6 +46,7 @@ struct SimOptions {
     int autoplay, style, bombs, continues, drawing;
     const char* reportPath;
     const char* recordPath;
+    const char* replayPath;
     const char* mixPath;
     int keptEffect; // with --mix: the one effect left audible, -1 none, -2 all
     int money;      // -1: as the save has it
@@ -52,12 +54,12 @@ struct SimOptions {
     int mode;       // --mode: the game mode entered once loading is done, -1 none
 };
 
-static SimOptions Options = {0, -1, 1, nullptr, 0,       0,       {}, 0,  0,  0, 0, AUTOPLAY_DODGE,
-                             1, 1,  1, nullptr, nullptr, nullptr, -2, -1, -1, -1};
+static SimOptions Options = {
+    0, -1, 1, nullptr, 0,       0,       {},      0,  0,  0,  0, AUTOPLAY_DODGE,
+    1, 1,  1, nullptr, nullptr, nullptr, nullptr, -2, -1, -1, -1};
 static KeyScript Script;
 static AutoplayState Autoplayer;
 static RunReport Report;
-static KeyRecording Recording;
 static int StageStartPass = -1; // the pass in which --stage started the stage
 static int StageCleared;        // the stage's result was reached
 static int FailedShots;
@@ -73,6 +75,7 @@ static void Usage(FILE* out) {
             "                     [--autoplay [--baseline still|random] [--no-bombs]\n"
             "                     [--no-continue]] [--no-drawing] [--report FILE.json]\n"
             "                     [--record FILE] [--data FOLDER] [--money N]\n"
+            "                     [--replay FILE]\n"
             "                     [--stage-frame N] [--mode M]\n"
             "                     [--mix FILE.raw [--effects none|N]]\n"
             "       tessivane-sim --records\n"
@@ -93,7 +96,10 @@ static void Usage(FILE* out) {
             "  --no-continue      with --autoplay: end the run at the first game over\n"
             "  --no-drawing       switch drawing off for speed (no --shot)\n"
             "  --report FILE      write the per-phase report as JSON and print it as a table\n"
-            "  --record FILE      write the keys played as a --keys script\n"
+            "  --record FILE      write the run played (--stage 0, 5 or 6) as a replay file\n"
+            "  --replay FILE      play a replay file from its first stage to its end (or to\n"
+            "                     --frames), undrawn unless --shot asks; frames count from\n"
+            "                     its stage start, as with --stage\n"
             "  --data FOLDER      the game's data folder (default: dat beside the program)\n"
             "  --money N          the save's money once it is read (runs start from no save)\n"
             "  --stage-frame N    with --stage: move the stage clock to N once the stage starts\n"
@@ -205,6 +211,9 @@ static int ParseOptions(int argc, char** argv) {
         } else if (strcmp(flag, "--record") == 0) {
             if (AbsolutePath(argv[++i], RecordPath)) return Fail("--record path too long", "");
             Options.recordPath = RecordPath;
+        } else if (strcmp(flag, "--replay") == 0) {
+            if (AbsolutePath(argv[++i], ReplayPath)) return Fail("--replay path too long", "");
+            Options.replayPath = ReplayPath;
         } else if (strcmp(flag, "--baseline") == 0) {
             const char* style = argv[++i];
             if (strcmp(style, "still") == 0)
@@ -230,6 +239,10 @@ static int ParseOptions(int argc, char** argv) {
             return Fail("unknown flag:", flag);
         }
     }
+    // A replay plays to its end unless told to stop sooner, as fast as it goes: undrawn unless a
+    // screenshot asks for the drawing.
+    if (Options.replayPath && Options.frames <= 0) Options.frames = 100000000;
+    if (Options.replayPath && Options.shotCount == 0) Options.drawing = 0;
     if (Options.frames <= 0) return Fail("--frames N is required", nullptr);
     if (Options.autoplay && Options.stage < 0) return Fail("--autoplay needs --stage", nullptr);
     if (Options.reportPath && Options.stage < 0) return Fail("--report needs --stage", nullptr);
@@ -237,6 +250,12 @@ static int ParseOptions(int argc, char** argv) {
     if (Options.keptEffect != -2 && !Options.mixPath) return Fail("--effects needs --mix", nullptr);
     if (Options.stageFrame > 0 && Options.stage < 0) return Fail("--stage-frame needs --stage", "");
     if (Options.mode >= 0 && Options.stage >= 0) return Fail("--mode and --stage", "exclude");
+    // A replay begins with a run: the main game's first stage or an extra stage.
+    if (Options.recordPath && Options.stage != 0 && Options.stage != 5 && Options.stage != 6)
+        return Fail("--record needs --stage 0, 5 or 6", nullptr);
+    if (Options.replayPath && (Options.stage >= 0 || Options.mode >= 0 || Options.autoplay ||
+                               Options.recordPath || Options.stageFrame > 0))
+        return Fail("--replay excludes --stage, --mode, --autoplay and --record", nullptr);
     return 0;
 }
 
@@ -259,7 +278,7 @@ static void LogEffects() {
 
 // The frame number that scripts and shots use for a loop pass, or -1 before a --stage start.
 static int ScriptFrameOf(int pass) {
-    if (Options.stage < 0 && Options.mode < 0) return pass;
+    if (Options.stage < 0 && Options.mode < 0 && !Options.replayPath) return pass;
     return StageStartPass < 0 ? -1 : pass - StageStartPass;
 }
 
@@ -277,6 +296,11 @@ static void BeforeFrame(int pass) {
         Player.power = 0;
         MoneyDivisor = 1;
         GameMode = StageStart;
+        StageStartPass = pass;
+    }
+    if (Options.replayPath && StageStartPass < 0 && GameMode == Title) {
+        BeginPlayback();
+        GameMode = ReplayStart;
         StageStartPass = pass;
     }
     if (Options.mode >= 0 && StageStartPass < 0 && GameMode == Title) {
@@ -297,7 +321,6 @@ static void BeforeFrame(int pass) {
         for (int k = 0; k < 256; k++) keys[k] |= chosen[k];
     }
     if (Options.mixPath) KeepOneEffect();
-    if (Options.recordPath && frame >= 0) RecordKeys(&Recording, frame, keys);
     SetScriptedInput(keys, pad);
     FrameStartMicros = RealClockMicros();
 }
@@ -342,7 +365,8 @@ static int FinishOutputs() {
             failed = 1;
         }
     }
-    if (Options.recordPath && FinishKeyRecording(&Recording) != 0) {
+    // The run as the game recorded it, up to its first continue.
+    if (Options.recordPath && WriteReplayFile(Options.recordPath) != 0) {
         fprintf(stderr, "tessivane-sim: cannot write %s\n", Options.recordPath);
         failed = 1;
     }
@@ -386,8 +410,6 @@ int main(int argc, char** argv) {
     char error[1024];
     if (Options.keysPath && ReadKeyScript(Options.keysPath, &Script, error, sizeof error) != 0)
         return Fail(error, nullptr);
-    if (Options.recordPath && StartKeyRecording(&Recording, Options.recordPath) != 0)
-        return Fail("cannot write", Options.recordPath);
     ChangeToProgramFolder();
     if (EnterScratchFolder() != 0) {
         LeaveScratchFolder();
@@ -405,6 +427,11 @@ int main(int argc, char** argv) {
         return Fail("the platform could not start", nullptr);
     }
     if (!Options.drawing) SetDrawingEnabled(0);
+    if (Options.replayPath && LoadReplayFile(Options.replayPath) != 0) {
+        ShutDown();
+        LeaveScratchFolder();
+        return Fail("not a whole replay file:", Options.replayPath);
+    }
     if (Options.mixPath) {
         char events[MAX_PATH + 8];
         snprintf(events, sizeof events, "%s.events", Options.mixPath);
@@ -419,6 +446,7 @@ int main(int argc, char** argv) {
         int ended = RunFrame();
         int frame = ScriptFrameOf(LoopPass);
         if (ended || frame >= Options.frames || AutoplayOver(frame)) break;
+        if (Options.replayPath && frame >= 1 && !ReplayPlayback) break; // the replay is over
     }
     if (Options.printState) PrintState(stdout, ScriptFrameOf(LoopPass));
     int failedOutputs = FinishOutputs();

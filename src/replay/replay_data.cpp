@@ -1,0 +1,4 @@
+#include "replay/replay_data.h"
+
+ReplayImage ReplayData;
+ReplayBackupRecord ReplayBackup;
