@@ -293,3 +293,36 @@ TEST_F(ReplayRun, LoadRefusesMissingShortAndOutOfRangeFilesAndChangesNothing) {
     EXPECT_EQ(LoadReplayFile("good.dat"), 0);
     EXPECT_EQ(memcmp(&ReplayData, good.data(), REPLAY_FILE_BYTES), 0);
 }
+
+// At the game over, "Save replay?" yes writes the run into the first slot; no writes nothing.
+TEST_F(ReplayRun, TheGameOverSavesTheReplayOnlyWhenAskedTo) {
+    for (int yes : {0, 1}) {
+        SCOPED_TRACE(yes);
+        char path[64];
+        ReplaySlotPath(0, path, sizeof path);
+        remove(path);
+        ContinueCursor = 0; // as a fresh screen shows it: on yes
+        StartAt(0, 1);
+        Player.lives = 0;
+        for (int i = 0; ContinueTimer == 0 && i < 8000; i++) Frame({KEY_UP, KEY_LCONTROL});
+        ASSERT_GT(ContinueTimer, 0);
+        while (ContinueTimer > 0 && ContinueTimer < 120) Frame({});
+        Frame({KEY_DOWN});
+        Frame({});
+        Frame({KEY_Z}); // no continue: the replay question
+        Frame({});
+        if (yes) {
+            Frame({KEY_UP});
+            Frame({});
+        }
+        Frame({KEY_Z});
+        EXPECT_EQ(GameMode, Title);
+        struct stat file;
+        EXPECT_EQ(stat(path, &file) == 0, yes == 1);
+        if (yes) {
+            EXPECT_EQ(file.st_size, (off_t)sizeof ReplayData);
+            EXPECT_EQ(LoadReplaySlot(0), 0);
+        }
+        remove(path);
+    }
+}

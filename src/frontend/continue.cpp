@@ -12,6 +12,7 @@
 #include "core/stages.h"
 #include "platform/platform.h"
 #include "player/player.h"
+#include "replay/replay.h"
 
 enum {
     TEXT_FROM = 61,   // the picture dims alone until then
@@ -69,7 +70,7 @@ static int GameOver() {
 
 static int Answer() {
     if (ContinueQuestion == QUESTION_SAVE_REPLAY) {
-        // Saving the replay comes with the replay files; until then yes is the same as no.
+        if (ContinueCursor == ANSWER_YES) SaveReplay();
         return GameOver();
     }
     if (ContinueCursor == ANSWER_YES) {
