@@ -3,7 +3,12 @@
 #include "core/run.h"
 #include "core/save.h"
 #include "core/shop_items.h"
+#include "core/sounds.h"
+#include "core/stages.h"
+#include "file_fixture.h"
+#include "frontend/menu_state.h"
 #include "frontend/pause.h"
+#include "frontend/replay_list.h"
 #include "input/input.h"
 #include "player/player.h"
 #include "replay/replay.h"
@@ -12,6 +17,7 @@
 #include "shell/digest.h"
 #include "shell/play_frame.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -325,4 +331,49 @@ TEST_F(ReplayRun, TheGameOverSavesTheReplayOnlyWhenAskedTo) {
         }
         remove(path);
     }
+}
+
+// The menu's replay list: saved, empty and damaged slots; a saved one plays, a damaged one is
+// refused.
+TEST_F(ReplayRun, TheListShowsEachSlotAndPlaysOnlyWholeReplays) {
+    ASSERT_EQ(mkdir("replay_dat", 0755) == 0 || errno == EEXIST, true);
+    StartAt(0, 2);
+    Frames(100, {KEY_Z});
+    char path[64];
+    ReplaySlotPath(0, path, sizeof path);
+    ASSERT_EQ(WriteReplayFile(path), 0);
+    ReplayData.startStage = FIRST_EXTRA_STAGE;
+    ReplaySlotPath(3, path, sizeof path);
+    ASSERT_EQ(WriteReplayFile(path), 0);
+    ReplaySlotPath(1, path, sizeof path);
+    WriteFixtureFile(path, std::string(100, 'x'));
+    GameMode = MainMenu;
+    MenuFrame = MenuFade = PendingMode = 0;
+    ItemCursor = 3;
+    Frames(150, {});
+    Frame({KEY_Z});
+    Frames(150, {});
+    ASSERT_EQ(MenuScreen, SCREEN_REPLAYS);
+    EXPECT_EQ(ReplayListCache.state[0], REPLAY_SLOT_READY);
+    EXPECT_EQ(ReplayListCache.state[1], REPLAY_SLOT_UNREADABLE);
+    EXPECT_EQ(ReplayListCache.state[2], REPLAY_SLOT_EMPTY);
+    EXPECT_EQ(ReplayListCache.state[3], REPLAY_SLOT_READY);
+    EXPECT_STREQ(ReplayStageLabel(ReplayListCache.headers[3].startStage), "EX Stage");
+    EXPECT_STREQ(ReplayDifficultyLabel(&ReplayListCache.headers[0]), "HARD");
+    // The damaged one refuses; the first plays.
+    Frame({KEY_DOWN});
+    Frame({});
+    Frame({KEY_Z});
+    EXPECT_EQ(SoundRequest[SOUND_BOO], 1);
+    Frames(30, {});
+    EXPECT_EQ(GameMode, MainMenu);
+    Frame({KEY_UP});
+    Frame({});
+    Frame({KEY_Z});
+    for (int i = 0; i < 200 && GameMode == MainMenu; i++) Frame({});
+    EXPECT_EQ(ReplayPlayback, 1);
+    Frame({});
+    EXPECT_EQ(GameMode, ReplayPlay);
+    EXPECT_EQ(CurrentStage, FIRST_STAGE);
+    EndReplay(REPLAY_END_TO_MENU);
 }

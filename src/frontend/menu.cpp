@@ -5,6 +5,7 @@
 #include "frontend/front_assets.h"
 #include "frontend/menu_internal.h"
 #include "frontend/menu_state.h"
+#include "frontend/replay_list.h"
 #include "platform/platform.h"
 
 enum {
@@ -23,6 +24,7 @@ static void EnterMenu() {
     MenuScreen = SCREEN_MAIN;
     ExtraCursor = 1;
     ReplayCursor = 0;
+    ReplayListCache.valid = 0;
     LoadMenuAssets();
     if (PracticeMode) {
         MenuScreen = MenuNextScreen = SCREEN_RECORDS;

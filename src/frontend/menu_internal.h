@@ -28,6 +28,7 @@ int MenuSelectionFlash();
 void DrawMainBackdrop();        // screens 0 and 1 without their plates
 void DrawSelectionBackground(); // behind every other screen
 void DrawCharacterVeil();       // the character picture faintly over the choices
+void CancelToMainItems();       // back to the main items, fading
 
 // Draws the current screen and, when not fading, takes its input.
 void RunMenuScreen(int fading);

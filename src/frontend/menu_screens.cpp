@@ -8,6 +8,7 @@
 #include "frontend/key_config_screen.h"
 #include "frontend/menu_internal.h"
 #include "frontend/menu_state.h"
+#include "frontend/replay_list.h"
 #include "platform/platform.h"
 
 enum {
@@ -37,7 +38,7 @@ static void ChooseMode(int mode) {
     ChooseScreen(mode);
 }
 
-static void CancelToMainItems() {
+void CancelToMainItems() {
     MenuNextScreen = SCREEN_MAIN;
     MenuFade = -1;
 }
@@ -137,7 +138,7 @@ static void ExtraScreen(int fading) {
     DrawCharacterVeil();
 }
 
-// The records and the replay list have no content yet: their background and a way back.
+// The records have no content yet: their background and a way back.
 static void EmptyScreen(int fading) {
     if (!fading && CancelPressed()) CancelToMainItems();
     DrawSelectionBackground();
@@ -161,8 +162,10 @@ void RunMenuScreen(int fading) {
         ExtraScreen(fading);
         break;
     case SCREEN_RECORDS:
-    case SCREEN_REPLAYS:
         EmptyScreen(fading);
+        break;
+    case SCREEN_REPLAYS:
+        ReplayListScreen(fading);
         break;
     case SCREEN_KEYS:
         DrawSelectionBackground();

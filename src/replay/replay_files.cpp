@@ -55,14 +55,30 @@ static int HeaderInRange(const ReplayHeader* header) {
            header->difficulty >= 0 && header->difficulty <= 2;
 }
 
+// The header of an open file when the file is a whole replay of ours; 0 otherwise.
+static int ReadUsableHeader(FILE* file, ReplayHeader* header) {
+    struct stat info;
+    return fstat(fileno(file), &info) == 0 && info.st_size >= (off_t)sizeof ReplayData &&
+           fread(header, 1, sizeof *header, file) == sizeof *header && HeaderInRange(header);
+}
+
+int ReadReplaySlotHeader(int slot, ReplayHeader* header) {
+    if (slot < 0 || slot > LAST_SLOT) return REPLAY_SLOT_EMPTY;
+    char path[64];
+    ReplaySlotPath(slot, path, sizeof path);
+    FILE* file = fopen(path, "rb");
+    if (!file) return REPLAY_SLOT_EMPTY;
+    int usable = ReadUsableHeader(file, header);
+    fclose(file);
+    return usable ? REPLAY_SLOT_READY : REPLAY_SLOT_UNREADABLE;
+}
+
 int LoadReplayFile(const char* path) {
     FILE* file = fopen(path, "rb");
     if (!file) return -1;
     // Everything is checked before ReplayData is touched, so a refused file changes nothing.
-    struct stat info;
     ReplayHeader header;
-    int usable = fstat(fileno(file), &info) == 0 && info.st_size >= (off_t)sizeof ReplayData &&
-                 fread(&header, 1, sizeof header, file) == sizeof header && HeaderInRange(&header);
+    int usable = ReadUsableHeader(file, &header);
     if (usable) {
         rewind(file);
         // The file was whole a moment ago; should it shrink meanwhile, nothing of it plays.

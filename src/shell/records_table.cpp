@@ -41,6 +41,7 @@
 #include "frontend/menu_internal.h"
 #include "frontend/menu_state.h"
 #include "frontend/pause.h"
+#include "frontend/replay_list.h"
 #include "frontend/title.h"
 #include "input/input.h"
 #include "player/bomb.h"
@@ -311,6 +312,7 @@ const RecordEntry Records[] = {
     RECORD(InterludeImage, RECORD_HANDLES, KEPT_AT_STAGE_START, nullptr),
     RECORD(MenuMusic, RECORD_HANDLES, KEPT_AT_STAGE_START, nullptr),
     RECORD(EndingHandles, RECORD_HANDLES, KEPT_AT_STAGE_START, nullptr),
+    RECORD(ReplayListCache, RECORD_SCREEN, KEPT_AT_STAGE_START, nullptr),
     RECORD(ExtraEndingImages, RECORD_HANDLES, KEPT_AT_STAGE_START, nullptr),
     RECORD(StaffRollAssets, RECORD_HANDLES, KEPT_AT_STAGE_START, nullptr),
     RECORD(ExtraEndingRun, RECORD_SCREEN, KEPT_AT_STAGE_START, nullptr),
