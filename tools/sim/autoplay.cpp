@@ -8,6 +8,7 @@
 
 #include "boss/boss.h"
 #include "combat/items.h"
+#include "combat/result.h"
 #include "core/run.h"
 #include "core/talk.h"
 #include "platform/platform.h"
@@ -210,8 +211,9 @@ void ChooseAutoplayKeys(AutoplayState* state, uint8_t* keys) {
     int playing = ContinueTimer == 0;
     if (playing && state->style == AUTOPLAY_DODGE) bestShort = Dodge(state, keys);
     if (playing && state->style == AUTOPLAY_RANDOM) RandomWalk(state, keys);
-    // The shot is held throughout, except that the continue question needs presses.
-    int shot = ContinueTimer > 0 ? !state->shotHeld : 1;
+    // The continue question, the result board and the interlude want presses, not a held key.
+    int pressing = ContinueTimer > 0 || ResultTimer > 0 || GameMode == StageInterlude;
+    int shot = pressing ? !state->shotHeld : 1;
     int bomb = state->style == AUTOPLAY_DODGE && WantsBomb(state, bestShort) && !state->bombHeld;
     if (TalkState != 0 || StageTalkRunning()) keys[KEY_LCONTROL] = 1;
     keys[KEY_Z] = (uint8_t)shot;

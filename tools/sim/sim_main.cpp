@@ -48,15 +48,16 @@ struct SimOptions {
     const char* recordPath;
     const char* replayPath;
     const char* mixPath;
-    int keptEffect; // with --mix: the one effect left audible, -1 none, -2 all
-    int money;      // -1: as the save has it
-    int stageFrame; // with --stage: the stage clock to start from, -1 from its start
-    int mode;       // --mode: the game mode entered once loading is done, -1 none
+    int keptEffect;    // with --mix: the one effect left audible, -1 none, -2 all
+    int money;         // -1: as the save has it
+    int stageFrame;    // with --stage: the stage clock to start from, -1 from its start
+    int mode;          // --mode: the game mode entered once loading is done, -1 none
+    int throughStages; // with --autoplay: play on through the run's next stages
 };
 
 static SimOptions Options = {
-    0, -1, 1, nullptr, 0,       0,       {},      0,  0,  0,  0, AUTOPLAY_DODGE,
-    1, 1,  1, nullptr, nullptr, nullptr, nullptr, -2, -1, -1, -1};
+    0, -1, 1, nullptr, 0,       0,       {},      0,  0,  0,  0,  AUTOPLAY_DODGE,
+    1, 1,  1, nullptr, nullptr, nullptr, nullptr, -2, -1, -1, -1, 0};
 static KeyScript Script;
 static AutoplayState Autoplayer;
 static RunReport Report;
@@ -94,6 +95,7 @@ static void Usage(FILE* out) {
             "  --baseline STYLE   with --autoplay: 'still' stands, 'random' walks at random\n"
             "  --no-bombs         with --autoplay: never bomb\n"
             "  --no-continue      with --autoplay: end the run at the first game over\n"
+            "  --through-stages   with --autoplay: play on through the run's next stages\n"
             "  --no-drawing       switch drawing off for speed (no --shot)\n"
             "  --report FILE      write the per-phase report as JSON and print it as a table\n"
             "  --record FILE      write the run played (--stage 0, 5 or 6) as a replay file\n"
@@ -160,6 +162,8 @@ static int ParseOptions(int argc, char** argv) {
             Options.bombs = 0;
         } else if (strcmp(flag, "--no-continue") == 0) {
             Options.continues = 0;
+        } else if (strcmp(flag, "--through-stages") == 0) {
+            Options.throughStages = 1;
         } else if (strcmp(flag, "--no-drawing") == 0) {
             Options.drawing = 0;
         } else if (!hasValue) {
@@ -349,8 +353,11 @@ static void AfterPresent(int pass) {
 // over when continues are off.
 static int AutoplayOver(int frame) {
     if (!Options.autoplay || frame < 1) return 0;
+    if (!Options.continues && ContinueTimer > 0) return 1;
+    // A run played on through its stages ends only with the frames, or back at the menus.
+    if (Options.throughStages) return GameMode == Title || GameMode == MainMenu;
     if (ResultTimer > 0) StageCleared = 1;
-    if (StageCleared || (!Options.continues && ContinueTimer > 0)) return 1;
+    if (StageCleared) return 1;
     return (GameMode != Play && GameMode != StageStart) || CurrentStage != Options.stage ||
            (GameMode == StageStart && frame > 1);
 }
