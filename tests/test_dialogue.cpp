@@ -148,6 +148,24 @@ TEST_F(Talks, StageSixsClosingLinesEndTheLastBoss) {
     EXPECT_EQ(TalkLine, 16); // the closing talk starts after the empty slot
 }
 
+// Stage 1's talk after the fight ends at slot 14, where only the last boss's dying line waits on
+// a timer: it must end, and the result board come up, as any other.
+TEST_F(Talks, ATalkEndingAtTheLastBossesDyingSlotStillEnds) {
+    StartAt(1, 1);
+    int after = 0;
+    while (after < BOSS_TALK_SLOTS && BossTalk[1][after][0] != '\0') after++;
+    ASSERT_LT(after, BOSS_TALK_SLOTS);
+    StageFrame = StageTimes[1].finalBossFrame + 1;
+    SetBossPhase(StageTimes[1].finalBossLastPhase);
+    ResultTimer = 1;
+    TalkState = 1;
+    TalkLine = after + 1; // the talk after the fight
+    for (int i = 0; i < BOSS_TALK_SLOTS && TalkState != 0; i++) SafeFrame({KEY_LCONTROL});
+    EXPECT_EQ(TalkState, 0);
+    SafeFrame();
+    EXPECT_GT(ResultTimer, 1);
+}
+
 // Stage 6's talk before the fight is voiced, line by line, unless voices are switched off.
 TEST_F(Talks, TheLastBossTalkIsVoicedUnlessVoicesAreOff) {
     for (int voicesOff : {0, 1}) {

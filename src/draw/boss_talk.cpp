@@ -93,7 +93,9 @@ static void GlidingLines() {
 
 static void EndTalkIfOver() {
     if (TalkState < 1 || BossTalkSlot(TalkLine)[0] != '\0') return;
-    if (TalkLine == DYING_LINE && TalkCounter != DYING_HOLD) return;
+    // The last boss's dying line holds until its timer says; only stage 6's lines run on a timer
+    // there, so elsewhere a talk that ends at that slot ends as any other (it would wait forever).
+    if (CurrentStage == LAST_STAGE && TalkLine == DYING_LINE && TalkCounter != DYING_HOLD) return;
     TalkLine++;
     TalkState = 0;
     FreeTalkPortraits();
