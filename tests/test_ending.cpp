@@ -1,5 +1,6 @@
 // The main ending through the real loop: the skip, the wait for Shot, the closing words and
 // that it lets go of all it loaded.
+#include "handle_counts.h"
 #include "run_fixture.h"
 #include "screen_pixels.h"
 
@@ -18,18 +19,6 @@
 #include <string>
 
 namespace {
-
-int LiveImages() {
-    int live = 0;
-    for (const ImageRecord& image : Images) live += image.sheet != 0;
-    return live;
-}
-
-int LiveSounds() {
-    int live = 0;
-    for (const SoundRecord& sound : Sounds) live += sound.used != 0;
-    return live;
-}
 
 // The rightmost lit column in the rows y .. y + height - 1, or -1 when the rows are black.
 int RightmostLit(int y, int height) {

@@ -3,6 +3,7 @@
 #include "draw/talk_texts.h"
 #include "frontend/endings.h"
 #include "frontend/epilogue_text.h"
+#include "handle_counts.h"
 #include "platform/audio_state.h"
 #include "platform/image_table.h"
 #include "run_fixture.h"
@@ -22,17 +23,6 @@ void SlowFrame(int) {
     AdvanceVirtualClock(ExtraFrameMicros);
     HandlerMillis = ClockMillis();
     HandlerHearsVoice = VoicePlaying();
-}
-
-int ImagesInUse() {
-    int count = 0;
-    for (const ImageRecord& image : Images) count += image.sheet != 0;
-    return count;
-}
-int SoundsInUse() {
-    int count = 0;
-    for (const SoundRecord& sound : Sounds) count += sound.used != 0;
-    return count;
 }
 
 class Endings : public DirectRun {
@@ -228,19 +218,19 @@ TEST_F(Endings, EverySequenceFreesAllItLoaded) {
     } cases[] = {{ExtraEnding, 150}, {ExtraEndingShort, 200}, {StaffRoll, 200}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode);
-        int images = ImagesInUse(), sounds = SoundsInUse();
+        int images = LiveImages(), sounds = LiveSounds();
         for (int run = 0; run < 2; run++) {
             GameMode = c.mode;
             Frames(c.framesBeforeSkip, {});
             ASSERT_EQ(GameMode, c.mode);
             if (c.mode == StaffRoll) {
-                EXPECT_GT(ImagesInUse(), images + 2 * STAFF_STRIPS);
+                EXPECT_GT(LiveImages(), images + 2 * STAFF_STRIPS);
             }
             Frame({KEY_ESCAPE});
             ASSERT_NE(GameMode, c.mode);
             GameMode = Title;
-            EXPECT_EQ(ImagesInUse(), images);
-            EXPECT_EQ(SoundsInUse(), sounds);
+            EXPECT_EQ(LiveImages(), images);
+            EXPECT_EQ(LiveSounds(), sounds);
         }
     }
 }
