@@ -15,6 +15,10 @@ double CullMarginX = USUAL_CULL_MARGIN, CullMarginY = USUAL_CULL_MARGIN;
 int32_t ScreenFlashFlag;
 BarrageRoutine BarrageTable[DIFFICULTIES][STAGE_COUNT][BARRAGE_PHASES];
 
+double SlowMotionDivisor() {
+    return SlowMode == 0 ? 1 : SlowMode == 2 ? 3 : 6;
+}
+
 int SlowMotionTick() {
     if (SlowMode == 0) return 1;
     return FrameCounter % (SlowMode == 2 ? 3 : 6) == 0;
@@ -22,7 +26,7 @@ int SlowMotionTick() {
 
 void PoolStep(int row) {
     (void)row;
-    double f = SlowMode == 0 ? 1 : SlowMode == 2 ? 3 : 6;
+    double f = SlowMotionDivisor();
     int ages = SlowMotionTick();
     int used = 0;
     for (int i = 0; i < POOL_BULLETS; i++) {

@@ -35,6 +35,8 @@ void SetBarrageTable();
 void PoolStep(int row);
 // 1 when the slow-motion rate lets PhaseFrame, ages and the timer advance this frame.
 int SlowMotionTick();
+// What slow motion divides movement by this frame: 1, 3 or 6.
+double SlowMotionDivisor();
 
 int FindFreeBullet(int row);
 int FindFreeBulletIn(int row, int from, int to);

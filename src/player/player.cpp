@@ -40,7 +40,7 @@ int DeathBombWindow() {
     return window;
 }
 
-static int InsidePlayField(double x, double y) {
+int InsidePlayField(double x, double y) {
     return x >= PLAYER_MIN_X && x <= PLAYER_MAX_X && y >= PLAYER_MIN_Y && y <= PLAYER_MAX_Y;
 }
 
@@ -63,7 +63,7 @@ void MovePlayer(int state) {
     else if (right)
         Player.spriteFrame += 4;
     double diagonal = (left || right) && (up || down) ? sqrt(2.0) : 1.0;
-    double divisor = SlowMode == 0 ? 1 : SlowMode == 2 ? 3 : 6;
+    double divisor = SlowMotionDivisor();
     double step = (ButtonHeld(Slow) ? PLAYER_SLOW_SPEED : PLAYER_NORMAL_SPEED) / divisor / diagonal;
     if (left) TryStep(-step, 0);
     if (right) TryStep(step, 0);

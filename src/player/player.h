@@ -44,4 +44,6 @@ void RespawnStep();
 void ToggleForm();
 void DeathBombRescue();
 double PlayerHitRadius();
+// The character's centre may stand at (x, y): inside the bounds, edges included.
+int InsidePlayField(double x, double y);
 int DeathBombWindow();

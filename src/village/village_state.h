@@ -8,6 +8,8 @@
 enum { MAP_COLUMNS = 20, MAP_ROWS = 15, CELL_SIZE = 32, VILLAGE_MAPS = 2 };
 enum { CELL_FREE = 0, CELL_BLOCKED = 1, CELL_HEROINE_ONLY = 2 };
 enum { HEADING_UP = 0, HEADING_RIGHT = 1, HEADING_DOWN = 2, HEADING_LEFT = 3, HEADINGS = 4 };
+// One cell's step along each heading.
+constexpr int HeadingStepX[HEADINGS] = {0, 1, 0, -1}, HeadingStepY[HEADINGS] = {-1, 0, 1, 0};
 enum { HEROINE = 0, WOODCUTTER = 1, PERSON_NAME_BYTES = 64 };
 enum { SHOP_ITEM_SLOTS = 50, SHOP_NAME_BYTES = 64, SHOP_TEXT_BYTES = 256 };
 enum { ITEM_STORE = 1, GENERAL_STORE = 2, DRESS_STORE = 3, SHOPS = 3 };

@@ -11,8 +11,6 @@
 
 enum { TREE_TALK_STANDING = 5, TREE_TALK_FELLED = 6, TURN_SETS = 4, SPEECH_BOX_ALPHA = 180 };
 
-static const int FrontX[HEADINGS] = {0, 1, 0, -1}, FrontY[HEADINGS] = {-1, 0, 1, 0};
-
 int TalkingPerson() {
     for (int person = HEROINE + 1; person < VILLAGE_PERSONS; person++)
         if (VillagePerson[person].talking) return person;
@@ -38,8 +36,8 @@ static const char* PageOf(int person) {
 
 static void StartTalk() {
     VillagePersonRecord* heroine = &VillagePerson[HEROINE];
-    int column = heroine->x / CELL_SIZE + FrontX[heroine->direction];
-    int row = heroine->y / CELL_SIZE + FrontY[heroine->direction];
+    int column = heroine->x / CELL_SIZE + HeadingStepX[heroine->direction];
+    int row = heroine->y / CELL_SIZE + HeadingStepY[heroine->direction];
     for (int person = HEROINE + 1; person < VILLAGE_PERSONS; person++) {
         VillagePersonRecord* p = &VillagePerson[person];
         if (!OnCell(person) || p->x != column * CELL_SIZE || p->y != row * CELL_SIZE) continue;

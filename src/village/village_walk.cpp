@@ -9,8 +9,6 @@
 
 enum { STROLL_CHANCE = 200, HEROINE_HURRY_SPEED = 2 };
 
-static const int StepX[HEADINGS] = {0, 1, 0, -1}, StepY[HEADINGS] = {-1, 0, 1, 0};
-
 int OnCell(int person) {
     const VillagePersonRecord* p = &VillagePerson[person];
     return !p->moving && p->x % CELL_SIZE == 0 && p->y % CELL_SIZE == 0;
@@ -20,7 +18,8 @@ int OnCell(int person) {
 // it walks to; the same cell twice when it stands.
 static void PersonCells(const VillagePersonRecord* p, int* fromColumn, int* fromRow, int* toColumn,
                         int* toRow) {
-    int dx = p->moving ? StepX[p->direction] : 0, dy = p->moving ? StepY[p->direction] : 0;
+    int dx = p->moving ? HeadingStepX[p->direction] : 0,
+        dy = p->moving ? HeadingStepY[p->direction] : 0;
     *fromColumn = dx < 0 ? (p->x + CELL_SIZE - 1) / CELL_SIZE : p->x / CELL_SIZE;
     *fromRow = dy < 0 ? (p->y + CELL_SIZE - 1) / CELL_SIZE : p->y / CELL_SIZE;
     *toColumn = *fromColumn + dx;
@@ -49,7 +48,8 @@ static int CellFreeFor(int person, int column, int row) {
 static void TryWalk(int person, int direction) {
     VillagePersonRecord* p = &VillagePerson[person];
     p->direction = direction;
-    int column = p->x / CELL_SIZE + StepX[direction], row = p->y / CELL_SIZE + StepY[direction];
+    int column = p->x / CELL_SIZE + HeadingStepX[direction],
+        row = p->y / CELL_SIZE + HeadingStepY[direction];
     if (CellFreeFor(person, column, row)) p->moving = 1;
 }
 

@@ -44,14 +44,10 @@ static void ListPlans(Plan* plans) {
                     if (dx || dy) plans[n++] = Plan{dx, dy, slow, hold};
 }
 
-static int InsideField(double x, double y) {
-    return x >= PLAYER_MIN_X && x <= PLAYER_MAX_X && y >= PLAYER_MIN_Y && y <= PLAYER_MAX_Y;
-}
-
 // The hit circle's path under a plan, stepped as the player's movement steps: each axis's step
 // taken whole or not at all.
 static void PlanPath(const Plan& plan, double (*path)[2]) {
-    double divisor = SlowMode == 0 ? 1 : SlowMode == 2 ? 3 : 6;
+    double divisor = SlowMotionDivisor();
     double diagonal = plan.dx && plan.dy ? sqrt(2.0) : 1.0;
     double step = (plan.slow ? PLAYER_SLOW_SPEED : PLAYER_NORMAL_SPEED) / divisor / diagonal;
     double x = Player.x, y = Player.y;
@@ -59,8 +55,8 @@ static void PlanPath(const Plan& plan, double (*path)[2]) {
     path[0][1] = y;
     for (int t = 1; t <= AUTOPLAY_LOOKAHEAD; t++) {
         if (t <= plan.hold) {
-            if (InsideField(x + plan.dx * step, y)) x += plan.dx * step;
-            if (InsideField(x, y + plan.dy * step)) y += plan.dy * step;
+            if (InsidePlayField(x + plan.dx * step, y)) x += plan.dx * step;
+            if (InsidePlayField(x, y + plan.dy * step)) y += plan.dy * step;
         }
         path[t][0] = x;
         path[t][1] = y;

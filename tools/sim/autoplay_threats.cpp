@@ -73,7 +73,7 @@ static void Velocity(int seen, double lastX, double lastY, double x, double y, d
 }
 
 static void GatherBullets(AutoplayState* state) {
-    double divisor = SlowMode == 0 ? 1 : SlowMode == 2 ? 3 : 6;
+    double divisor = SlowMotionDivisor();
     ForEachCollidingBullet([&](const Bullet* b, int inPool, int slot) {
         double speed = inPool ? b->speed / divisor : b->speed;
         double vx = cos(b->angle) * speed, vy = sin(b->angle) * speed;
