@@ -53,11 +53,12 @@ struct SimOptions {
     int stageFrame;    // with --stage: the stage clock to start from, -1 from its start
     int mode;          // --mode: the game mode entered once loading is done, -1 none
     int throughStages; // with --autoplay: play on through the run's next stages
+    int practice;      // with --stage: the boss phase practised, -1 the whole stage
 };
 
 static SimOptions Options = {
-    0, -1, 1, nullptr, 0,       0,       {},      0,  0,  0,  0,  AUTOPLAY_DODGE,
-    1, 1,  1, nullptr, nullptr, nullptr, nullptr, -2, -1, -1, -1, 0};
+    0, -1,      1,       nullptr, 0,       0,  {}, 0,  0,  0, 0, AUTOPLAY_DODGE, 1, 1,
+    1, nullptr, nullptr, nullptr, nullptr, -2, -1, -1, -1, 0, -1};
 static KeyScript Script;
 static AutoplayState Autoplayer;
 static RunReport Report;
@@ -77,7 +78,7 @@ static void Usage(FILE* out) {
             "                     [--no-continue]] [--no-drawing] [--report FILE.json]\n"
             "                     [--record FILE] [--data FOLDER] [--money N]\n"
             "                     [--replay FILE]\n"
-            "                     [--stage-frame N] [--mode M]\n"
+            "                     [--stage-frame N] [--practice P] [--mode M]\n"
             "                     [--mix FILE.raw [--effects none|N]]\n"
             "       tessivane-sim --records\n"
             "  --frames N         run N passes of the game loop (counted from the stage start\n"
@@ -106,6 +107,8 @@ static void Usage(FILE* out) {
             "  --money N          the save's money once it is read (runs start from no save)\n"
             "  --stage-frame N    with --stage: move the stage clock to N once the stage starts\n"
             "                     (as the developer keys do: 4890 meets stage 0's final boss)\n"
+            "  --practice P       with --stage: practise boss phase P, as the records screen\n"
+            "                     starts it (the boss enters at once; the run ends with it)\n"
             "  --mode M           once loading is done, enter a sequence directly: 20 the talk\n"
             "                     before stage 6, 21 and 22 its long and short endings, 1000\n"
             "                     the main ending (as after a run without continues), 1001 the\n"
@@ -200,6 +203,10 @@ static int ParseOptions(int argc, char** argv) {
         } else if (strcmp(flag, "--stage-frame") == 0) {
             if (ParseInt(argv[++i], 1, 20000, &value)) return Fail("bad --stage-frame", argv[i]);
             Options.stageFrame = (int)value;
+        } else if (strcmp(flag, "--practice") == 0) {
+            if (ParseInt(argv[++i], 0, BOSS_PHASES - 1, &value))
+                return Fail("bad --practice (a boss phase)", argv[i]);
+            Options.practice = (int)value;
         } else if (strcmp(flag, "--mode") == 0) {
             if (ParseInt(argv[++i], 0, Quit, &value) ||
                 (value != ExtraOpening && value != ExtraEnding && value != ExtraEndingShort &&
@@ -254,6 +261,9 @@ static int ParseOptions(int argc, char** argv) {
     if (Options.keptEffect != -2 && !Options.mixPath) return Fail("--effects needs --mix", nullptr);
     if (Options.stageFrame > 0 && Options.stage < 0) return Fail("--stage-frame needs --stage", "");
     if (Options.mode >= 0 && Options.stage >= 0) return Fail("--mode and --stage", "exclude");
+    if (Options.practice >= 0 &&
+        (Options.stage < 0 || Options.stageFrame > 0 || Options.recordPath))
+        return Fail("--practice needs --stage and excludes --stage-frame and --record", "");
     // A replay begins with a run: the main game's first stage or an extra stage.
     if (Options.recordPath && Options.stage != 0 && Options.stage != 5 && Options.stage != 6)
         return Fail("--record needs --stage 0, 5 or 6", nullptr);
@@ -299,6 +309,10 @@ static void BeforeFrame(int pass) {
         Player.lives = 5;
         Player.power = 0;
         MoneyDivisor = 1;
+        if (Options.practice >= 0) {
+            PracticeMode = 1;
+            PracticeIndex = Options.practice;
+        }
         GameMode = StageStart;
         StageStartPass = pass;
     }
