@@ -51,3 +51,28 @@ TEST(KeyboardSnapshot, OffscreenSnapshotIsTheScriptedInput) {
     EXPECT_EQ(ReadJoypad(), 0x21u);
     PlatShutdown();
 }
+
+// A key that goes down and up again between two frames is held in the next snapshot only.
+TEST(KeyboardSnapshot, ATapBetweenFramesIsSeenOnce) {
+    PlatformSettings settings = {1, 32, 1, "test"};
+    ASSERT_EQ(PlatStart(&settings), 0);
+    uint8_t none[256] = {};
+    SetScriptedInput(none, 0);
+    SDL_Event tap = {};
+    tap.type = SDL_KEYDOWN;
+    tap.key.keysym.scancode = SDL_SCANCODE_Z;
+    HandleInputEvent(&tap);
+    SDL_Event repeat = tap;
+    repeat.key.repeat = 1;
+    repeat.key.keysym.scancode = SDL_SCANCODE_X;
+    HandleInputEvent(&repeat); // a repeat of a held key is not a new tap
+    tap.type = SDL_KEYUP;
+    HandleInputEvent(&tap);
+    int8_t snapshot[256];
+    ASSERT_EQ(ReadKeyboard(snapshot), 0);
+    EXPECT_EQ(snapshot[KEY_Z], 1);
+    EXPECT_EQ(snapshot[KEY_X], 0);
+    ASSERT_EQ(ReadKeyboard(snapshot), 0);
+    EXPECT_EQ(snapshot[KEY_Z], 0);
+    PlatShutdown();
+}

@@ -7,6 +7,9 @@
 static SDL_GameController* Joypad;
 static uint8_t ScriptedKeys[256];
 static uint32_t ScriptedPad;
+// Keys pressed since the last snapshot: a tap that goes down and up between two frames still
+// counts as held for one frame, so a quick press is never lost.
+static uint8_t TappedKeys[256];
 
 // Our key numbers for SDL's scancodes; scancodes not listed have no key number.
 static const struct {
@@ -125,9 +128,16 @@ int KeyNumberOf(SDL_Scancode scancode) {
     return 0;
 }
 
+static void TakeTappedKeys(int8_t* keys) {
+    for (int k = 0; k < 256; k++)
+        if (TappedKeys[k]) keys[k] = 1;
+    memset(TappedKeys, 0, sizeof TappedKeys);
+}
+
 int ReadKeyboard(int8_t* keys) {
     if (OffscreenMode) {
         for (int k = 0; k < 256; k++) keys[k] = ScriptedKeys[k] ? 1 : 0;
+        TakeTappedKeys(keys);
         return 0;
     }
     int count = 0;
@@ -136,6 +146,7 @@ int ReadKeyboard(int8_t* keys) {
     memset(keys, 0, 256);
     for (const auto& entry : KeyNumbers)
         if (entry.scancode < count && down[entry.scancode]) keys[entry.key] = 1;
+    TakeTappedKeys(keys);
     return 0;
 }
 
@@ -202,7 +213,10 @@ void CloseJoypad() {
 
 // Joypad 1 is the first game controller plugged in; a new one takes over when it goes away.
 void HandleInputEvent(const SDL_Event* event) {
-    if (event->type == SDL_CONTROLLERDEVICEADDED && !Joypad) {
+    if (event->type == SDL_KEYDOWN && !event->key.repeat) {
+        int key = KeyNumberOf(event->key.keysym.scancode);
+        if (key) TappedKeys[key] = 1;
+    } else if (event->type == SDL_CONTROLLERDEVICEADDED && !Joypad) {
         Joypad = SDL_GameControllerOpen(event->cdevice.which);
     } else if (event->type == SDL_CONTROLLERDEVICEREMOVED && Joypad &&
                event->cdevice.which ==

@@ -44,6 +44,8 @@ void DrawTextureAt(SDL_Texture* texture, int x, int y, int w, int h);
 
 // Our key number for an SDL scancode, 0 when the key has none.
 int KeyNumberOf(SDL_Scancode scancode);
+// Joypads coming and going, and key taps shorter than a frame.
+void HandleInputEvent(const SDL_Event* event);
 
 // Audio and text live in their own files; the window code starts and stops them.
 int AudioStart(int offscreen);

@@ -19,7 +19,6 @@ static int QuitRequested;
 static SDL_Texture* CurrentTarget;
 
 // Joypad and window events are handled in input.cpp.
-void HandleInputEvent(const SDL_Event* event);
 void CloseJoypad();
 
 int PlatIsOffscreen() {
