@@ -146,12 +146,15 @@ static void StopLoopingEffects() {
 }
 
 static void AwardPhaseBonus() {
-    PhaseRecord* record = SpellRecord(Difficulty, CurrentStage, BossPhase());
-    if (!ReplayPlayback) record->captures++;
-    if (record->captureState == 0)
-        record->captureState = PracticeMode ? 1 : 2;
-    else if (record->captureState == 1 && !PracticeMode)
-        record->captureState = 2;
+    // A replay shows a capture already counted when it was played: the records stay as they are.
+    if (!ReplayPlayback) {
+        PhaseRecord* record = SpellRecord(Difficulty, CurrentStage, BossPhase());
+        record->captures++;
+        if (record->captureState == 0)
+            record->captureState = PracticeMode ? 1 : 2;
+        else if (record->captureState == 1 && !PracticeMode)
+            record->captureState = 2;
+    }
     int spoilers = TimesHit + BombsUsed;
     Player.score += (3 * CurrentStage + 18 - (spoilers < 10 ? spoilers : 10)) * 1000;
 }

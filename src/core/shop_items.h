@@ -14,6 +14,10 @@ enum ShopItem {
     SHOP_SECOND_SOUL = 9,
     SHOP_AXE = 10,
     SHOP_DRESS = 11, // the form change
+    // Entries 13..21 are the keys that open the practice-only stage's phases (20 and 21 are never
+    // sold).
+    SHOP_FIRST_KEY = 13,
+    SHOP_KEYS = 9,
 };
 
 // Owned items act only while the settings leave item effects on.

@@ -8,6 +8,7 @@
 #include "frontend/key_config_screen.h"
 #include "frontend/menu_internal.h"
 #include "frontend/menu_state.h"
+#include "frontend/records_screen.h"
 #include "frontend/replay_list.h"
 #include "platform/platform.h"
 
@@ -138,12 +139,6 @@ static void ExtraScreen(int fading) {
     DrawCharacterVeil();
 }
 
-// The records have no content yet: their background and a way back.
-static void EmptyScreen(int fading) {
-    if (!fading && CancelPressed()) CancelToMainItems();
-    DrawSelectionBackground();
-}
-
 void RunMenuScreen(int fading) {
     switch (MenuScreen) {
     case SCREEN_ENTRY:
@@ -162,7 +157,7 @@ void RunMenuScreen(int fading) {
         ExtraScreen(fading);
         break;
     case SCREEN_RECORDS:
-        EmptyScreen(fading);
+        RecordsScreen(fading);
         break;
     case SCREEN_REPLAYS:
         ReplayListScreen(fading);

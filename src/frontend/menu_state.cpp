@@ -12,3 +12,4 @@ int32_t ReplayCursor;
 int32_t PracticeStage;
 int32_t PracticeDifficulty;
 int32_t PracticePhase;
+HeldUpDownRecord HeldUpDown;

@@ -31,3 +31,9 @@ extern int32_t ReplayCursor;   // the replay list's row
 extern int32_t PracticeStage;      // 0..7
 extern int32_t PracticeDifficulty; // 1 or 2
 extern int32_t PracticePhase;      // row of the phase list
+
+// Frames Up and Down have been held on the records screen, for their repetition.
+struct HeldUpDownRecord {
+    int32_t up, down;
+};
+extern HeldUpDownRecord HeldUpDown;

@@ -30,6 +30,10 @@ static void PutPlayerAside() {
     memcpy(ReplayBackup.ownedItems, OwnedItems, sizeof ReplayBackup.ownedItems);
 }
 
+void ClearReplayFrames() {
+    memset(ReplayData.frames, 0, sizeof ReplayData.frames);
+}
+
 void StartReplayRun() {
     ReplayFrame = 1;
     MoneyDivisor = 1;
@@ -39,8 +43,7 @@ void StartReplayRun() {
         memcpy(ReplayData.ownedItems, OwnedItems, sizeof ReplayData.ownedItems);
         ReplayData.money = Money;
         ReplayData.seed = CalendarSeed();
-        // Frames of an earlier, longer run must not trail this one's.
-        memset(ReplayData.frames, 0, sizeof ReplayData.frames);
+        ClearReplayFrames();
     } else {
         Difficulty = ReplayData.difficulty;
         CurrentStage = ReplayData.startStage;

@@ -21,6 +21,8 @@ enum { REPLAY_END_TO_MENU = 0, REPLAY_END_KEEP_MODE = 1 };
 // stage and its music are let go and the menu is next; keep mode (program end, the pause menu's
 // quit): the caller goes on as it would.
 void EndReplay(int how);
+// Forgets the recorded frames, so that an earlier, longer run's never trail the next one's.
+void ClearReplayFrames();
 // Gets a loaded replay ready to play from its first stage; the caller enters ReplayStart.
 void BeginPlayback();
 

@@ -263,6 +263,7 @@ const RecordEntry Records[] = {
     RECORD(PracticeStage, RECORD_SCREEN, KEPT_AT_STAGE_START, nullptr),
     RECORD(PracticeDifficulty, RECORD_SCREEN, KEPT_AT_STAGE_START, nullptr),
     RECORD(PracticePhase, RECORD_SCREEN, KEPT_AT_STAGE_START, nullptr),
+    RECORD(HeldUpDown, RECORD_SCREEN, KEPT_AT_STAGE_START, nullptr),
     RECORD(RoamingPicture, RECORD_SCREEN, KEPT_AT_STAGE_START, nullptr),
     RECORD(MenuLeafX, RECORD_SCREEN, KEPT_AT_STAGE_START, nullptr),
     RECORD(MenuLeafY, RECORD_SCREEN, KEPT_AT_STAGE_START, nullptr),

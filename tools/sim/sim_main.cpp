@@ -54,11 +54,12 @@ struct SimOptions {
     int mode;          // --mode: the game mode entered once loading is done, -1 none
     int throughStages; // with --autoplay: play on through the run's next stages
     int practice;      // with --stage: the boss phase practised, -1 the whole stage
+    int autoplayUntil; // with --autoplay: the frame the autoplayer lets go, -1 never
 };
 
 static SimOptions Options = {
-    0, -1,      1,       nullptr, 0,       0,  {}, 0,  0,  0, 0, AUTOPLAY_DODGE, 1, 1,
-    1, nullptr, nullptr, nullptr, nullptr, -2, -1, -1, -1, 0, -1};
+    0,       -1,      1,       nullptr, 0,  0,  {}, 0,  0, 0,  0, AUTOPLAY_DODGE, 1, 1, 1,
+    nullptr, nullptr, nullptr, nullptr, -2, -1, -1, -1, 0, -1, -1};
 static KeyScript Script;
 static AutoplayState Autoplayer;
 static RunReport Report;
@@ -97,6 +98,8 @@ static void Usage(FILE* out) {
             "  --no-bombs         with --autoplay: never bomb\n"
             "  --no-continue      with --autoplay: end the run at the first game over\n"
             "  --through-stages   with --autoplay: play on through the run's next stages\n"
+            "  --autoplay-until F with --autoplay: the autoplayer lets go at frame F and the\n"
+            "                     keys script alone plays on to --frames (menus included)\n"
             "  --no-drawing       switch drawing off for speed (no --shot)\n"
             "  --report FILE      write the per-phase report as JSON and print it as a table\n"
             "  --record FILE      write the run played (--stage 0, 5 or 6) as a replay file\n"
@@ -171,6 +174,10 @@ static int ParseOptions(int argc, char** argv) {
             Options.drawing = 0;
         } else if (!hasValue) {
             return Fail("missing value or unknown flag:", flag);
+        } else if (strcmp(flag, "--autoplay-until") == 0) {
+            if (ParseInt(argv[++i], 1, 100000000, &value))
+                return Fail("bad --autoplay-until (a frame)", argv[i]);
+            Options.autoplayUntil = (int)value;
         } else if (strcmp(flag, "--frames") == 0) {
             if (ParseInt(argv[++i], 1, 100000000, &value)) return Fail("bad --frames", argv[i]);
             Options.frames = (int)value;
@@ -256,6 +263,8 @@ static int ParseOptions(int argc, char** argv) {
     if (Options.replayPath && Options.shotCount == 0) Options.drawing = 0;
     if (Options.frames <= 0) return Fail("--frames N is required", nullptr);
     if (Options.autoplay && Options.stage < 0) return Fail("--autoplay needs --stage", nullptr);
+    if (Options.autoplayUntil > 0 && !Options.autoplay)
+        return Fail("--autoplay-until needs --autoplay", nullptr);
     if (Options.reportPath && Options.stage < 0) return Fail("--report needs --stage", nullptr);
     if (!Options.drawing && Options.shotCount) return Fail("--no-drawing and --shot", "exclude");
     if (Options.keptEffect != -2 && !Options.mixPath) return Fail("--effects needs --mix", nullptr);
@@ -333,7 +342,8 @@ static void BeforeFrame(int pass) {
     if (frame == 1 && Options.stageFrame > 0) StageFrame = Options.stageFrame;
     KeysOfFrame(&Script, frame, keys, &pad);
     // Scripted keys join the autoplayer's, so a script can add a press to an autoplayed run.
-    if (Options.autoplay && frame >= 0) {
+    if (Options.autoplay && frame >= 0 &&
+        (Options.autoplayUntil < 0 || frame < Options.autoplayUntil)) {
         uint8_t chosen[256];
         ChooseAutoplayKeys(&Autoplayer, chosen);
         for (int k = 0; k < 256; k++) keys[k] |= chosen[k];
@@ -367,6 +377,7 @@ static void AfterPresent(int pass) {
 // over when continues are off.
 static int AutoplayOver(int frame) {
     if (!Options.autoplay || frame < 1) return 0;
+    if (Options.autoplayUntil > 0) return 0;
     if (!Options.continues && ContinueTimer > 0) return 1;
     // A run played on through its stages ends only with the frames, or back at the menus.
     if (Options.throughStages) return GameMode == Title || GameMode == MainMenu;
