@@ -17,7 +17,7 @@ static const int FlutterMoves[3] = {0, 150, 260};
 // A cloud of still bullets round the boss that swirl off each at its own rate and gather speed,
 // and fast aimed pairs between clouds.
 void FlutterCloud(int) {
-    static const FlutterConstants Turbulence[2] = {{48, 30, 2.2}, {72, 22, 2.6}};
+    static const FlutterConstants Turbulence[2] = {{64, 24, 2.2}, {96, 18, 2.6}};
     const FlutterConstants* c = &Turbulence[HardBarrage()];
     Enemy* boss = Boss();
     int s = PhaseTime() % 360;
