@@ -2,3 +2,4 @@
 #pragma once
 
 void SetStage0Barrages();
+void SetStage1Barrages();
