@@ -1,5 +1,6 @@
 #include "boss/barrage.h"
 #include "boss/boss.h"
+#include "combat/items.h"
 #include "combat/result.h"
 #include "core/maths.h"
 #include "core/save.h"
@@ -66,6 +67,28 @@ TEST_F(BossFight, MidBossEntersGlidesWaitsAndHoldsTheStageClock) {
     EXPECT_NEAR(Boss()->y, 100, 1.01);
     for (int i = 0; i < 100; i++) SafeFrame();
     EXPECT_EQ(StageFrame, 2921);
+}
+
+// The developer's kill key ends a phase before the collision pass sees it: the boss's last
+// bullets still turn into cancel items instead of hanging frozen on the field.
+TEST_F(BossFight, AKillOutsideTheCollisionPassStillClearsThePool) {
+    StageFrame = 2919;
+    SafeFrame();
+    FramesUntilAttack();
+    EndCurrentPhase();
+    FramesUntilAttack();
+    for (int i = 0; i < 120; i++) SafeFrame();
+    int live = 0;
+    for (const Bullet& b : BossBulletPool.bullets) live += b.active > 0;
+    ASSERT_GT(live, 0);
+    DebugMode = 1;
+    Player.invincible = 1;
+    Frame({KEY_Q});
+    DebugMode = 0;
+    ASSERT_EQ(Boss()->kind, ENEMY_FREE);
+    SafeFrame();
+    EXPECT_EQ(BossBulletPool.active, 0);
+    EXPECT_GT(CancelItemCount, 0);
 }
 
 TEST_F(BossFight, ArrivalThenExactly141FramesOfWait) {

@@ -3,6 +3,7 @@
 #include "boss/boss.h"
 #include "bullet/bullet.h"
 #include "combat/combat_effects.h"
+#include "combat/items.h"
 #include "combat/result.h"
 #include "core/run.h"
 #include "core/save.h"
@@ -177,6 +178,9 @@ static int EndPhase() {
     Enemy* boss = Boss();
     const StageTiming* timing = Timing();
     StopLoopingEffects();
+    // A kill the collision pass did not see (the developer's Q key) clears the field as a shot
+    // kill does; otherwise the last phase's bullets would hang frozen after the boss.
+    if (BossBulletPool.active) ConvertBossBullets();
     VibratePad(STRONG_RUMBLE_POWER, STRONG_RUMBLE_MS);
     ClearSatellites();
     boss->robeFlag = 0;
