@@ -1,5 +1,11 @@
 #include "boss/barrage_kit.h"
 
+#include "core/run.h"
+
+int HardBarrage() {
+    return Difficulty == 2;
+}
+
 int FireRing(int kind, int colour, int count, double base, double speed, int tag) {
     Enemy* boss = Boss();
     for (int k = 0; k < count; k++) {

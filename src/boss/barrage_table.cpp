@@ -3,4 +3,5 @@
 
 void SetBarrageTable() {
     SetStage0Barrages();
+    SetStage2Barrages();
 }

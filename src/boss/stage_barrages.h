@@ -2,3 +2,5 @@
 #pragma once
 
 void SetStage0Barrages();
+
+void SetStage2Barrages();

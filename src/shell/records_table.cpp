@@ -5,6 +5,7 @@
 #include "boss/barrage.h"
 #include "boss/boss.h"
 #include "boss/stage0/river_dragon.h"
+#include "boss/stage2/rain_dragon.h"
 #include "bullet/bullet.h"
 #include "bullet/shot_patterns.h"
 #include "combat/collision.h"
@@ -170,6 +171,7 @@ const RecordEntry Records[] = {
     RECORD(PhaseSpoiled, RECORD_RUN, CLEARED_AT_STAGE_START, nullptr),
     RECORD(BossSatellites, RECORD_RUN, CLEARED_AT_STAGE_START, nullptr),
     RECORD(RiverDragon, RECORD_RUN, CLEARED_AT_STAGE_START, nullptr),
+    RECORD(RainDragon, RECORD_RUN, CLEARED_AT_STAGE_START, nullptr),
 
     // Read from files or filled at start-up and at stage loads, then read by play.
     RECORD(ConfigData, RECORD_SETUP, KEPT_AT_STAGE_START, nullptr),

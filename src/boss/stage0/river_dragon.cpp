@@ -2,13 +2,8 @@
 #include "boss/stage0/river_dragon.h"
 
 #include "boss/stage_barrages.h"
-#include "core/run.h"
 
 RiverDragonScratch RiverDragon;
-
-int HardBarrage() {
-    return Difficulty == 2;
-}
 
 // Turning T-groups: d = -1 then +1, the two copies turning apart by half a degree per frame.
 int FireTurningGroups(int kind, int colour, int s, double offset, double speed) {

@@ -21,7 +21,6 @@ struct CurlingRings {
     double ringSpeed, groupSpeed;
 };
 
-int HardBarrage(); // 1 on the harder difficulty: the row of a constants table
 // Turning T-groups from the boss, aimed round curlAim; 0 when the pool ran out.
 int FireTurningGroups(int kind, int colour, int s, double offset, double speed);
 // The rings tagged left and right curl apart by a quarter of a degree a frame.
