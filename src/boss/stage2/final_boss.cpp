@@ -17,8 +17,8 @@ enum { ARROW_BEND_FROM = 20, ARROW_BEND_UNTIL = 50, ARROW_REAIM_AGE = 70 };
 // Aimed rings whose arrows bend one way or the other by volley, then re-aim at the player, the
 // later volleys faster; and from frame 150 big balls in rings with a random bias.
 void TenCrookedArrows(int) {
-    static const ArrowConstants Spells[2] = {{20, 10, 10, 1.8, 1.5, 0.12, 1.3},
-                                             {15, 12, 12, 2.0, 1.7, 0.14, 1.5}};
+    static const ArrowConstants Spells[2] = {{20, 10, 8, 1.8, 1.5, 0.12, 1.7},
+                                             {15, 12, 10, 2.0, 1.7, 0.14, 1.9}};
     const ArrowConstants* c = &Spells[HardBarrage()];
     Enemy* boss = Boss();
     int s = PhaseTime() % ARROW_CYCLE;
@@ -127,17 +127,18 @@ void MadeTimeStopped(int) {
 }
 
 struct RowConstants {
-    int rowLength, stepMin, spreadWidth;
-    double spreadGap;
+    int rowLength, rowsInFan, stepMin, spreadWidth;
+    double rowGap, spreadGap;
 };
 
 // The emitter's offsets from the boss, stepped through in turn.
 static const double RowOffsets[8] = {-140, -70, 0, 70, 140, 70, 0, -70};
 
-// Aimed rows from a point that steps along the boss's row every 18 to 21 frames, and aimed
-// spreads from the boss every 20.
+// Fans of aimed rows from a point that steps along the boss's row every 18 to 21 frames, and
+// aimed spreads from the boss every 20.
 void SteppingRows(int) {
-    static const RowConstants Rows[2] = {{5, 18, 3, 15 * Degree}, {7, 14, 5, 12 * Degree}};
+    static const RowConstants Rows[2] = {{5, 3, 18, 3, 22 * Degree, 15 * Degree},
+                                         {6, 5, 14, 5, 16 * Degree, 12 * Degree}};
     const RowConstants* c = &Rows[HardBarrage()];
     RainDragonScratch* r = &RainDragon;
     Enemy* boss = Boss();
@@ -149,9 +150,12 @@ void SteppingRows(int) {
     if (t == r->nextRowFrame) {
         double x = boss->x + RowOffsets[r->rowStep % 8], y = boss->y + 20;
         double aim = AimFrom(x, y);
-        for (int k = 0; k < c->rowLength; k++) {
-            double speed = 1.8 + k * 0.4 / (c->rowLength - 1);
-            if (!FireBossBullet(2, Random(2), x, y, aim, speed)) return;
+        for (int row = 0; row < c->rowsInFan; row++) {
+            double angle = aim + (row - (c->rowsInFan - 1) / 2.0) * c->rowGap;
+            for (int k = 0; k < c->rowLength; k++) {
+                double speed = 1.8 + k * 0.4 / (c->rowLength - 1);
+                if (!FireBossBullet(2, Random(2), x, y, angle, speed)) return;
+            }
         }
         PlayFiringSound();
         r->rowStep++;
@@ -176,7 +180,7 @@ enum { TRUTH_CYCLE = 500 };
 // A point crossing the boss's row fires aimed shots that slow as it goes; then the boss hops
 // three times with a braking aimed ring; then a hollow rain of random bullets.
 void TruthAndHollow(int) {
-    static const TruthConstants Spells[2] = {{1, 10, 4, 4.0}, {3, 14, 3, 4.4}};
+    static const TruthConstants Spells[2] = {{3, 14, 2, 4.0}, {5, 20, 1, 4.4}};
     const TruthConstants* c = &Spells[HardBarrage()];
     Enemy* boss = Boss();
     int s = PhaseTime() % TRUTH_CYCLE;

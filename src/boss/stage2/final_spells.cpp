@@ -99,7 +99,7 @@ void FountainAndSource(int) {
 }
 
 struct SafetyConstants {
-    int scatterEvery, ringCount;
+    int scatterCount, ringCount;
     double ringRise;
 };
 
@@ -111,13 +111,15 @@ static const double LayWindowRadius[3] = {70, 120, 170};
 // A scatter of random bullets, then still rings laid round the boss at jittered radii that all
 // set off outwards together: inside the rings is the safe place.
 void InsideSafetyZone(int) {
-    static const SafetyConstants Spells[2] = {{2, 16, 0.012}, {1, 22, 0.016}};
+    static const SafetyConstants Spells[2] = {{1, 18, 0.012}, {2, 24, 0.015}};
     const SafetyConstants* c = &Spells[HardBarrage()];
     Enemy* boss = Boss();
     int s = PhaseTime() % SAFETY_CYCLE;
-    if (s < SCATTER_FRAMES && s % c->scatterEvery == 0) {
-        double speed = 2.4 + Random(1200) / 1000.0;
-        if (!FireBossBullet(21, Random(7), boss->x, boss->y, RandomSpread(Pi), speed)) return;
+    if (s < SCATTER_FRAMES) {
+        for (int k = 0; k < c->scatterCount; k++) {
+            double speed = 2.4 + Random(1200) / 1000.0;
+            if (!FireBossBullet(21, Random(7), boss->x, boss->y, RandomSpread(Pi), speed)) return;
+        }
         if (s % 10 == 0) PlayFiringSound();
     }
     if (s == 80) {
@@ -126,7 +128,7 @@ void InsideSafetyZone(int) {
     }
     for (int w = 0; w < 3; w++) {
         int into = s - LayWindowStart[w];
-        if (into < 0 || into >= 20 || into % 10 != 0) continue;
+        if (into < 0 || into >= 24 || into % 8 != 0) continue;
         double base = RandomSpread(Pi);
         for (int k = 0; k < c->ringCount; k++) {
             double a = base + k * 2 * Pi / c->ringCount;
