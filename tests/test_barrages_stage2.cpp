@@ -7,6 +7,7 @@
 #include "player/player.h"
 #include "run_fixture.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
