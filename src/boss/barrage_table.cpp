@@ -4,4 +4,5 @@
 void SetBarrageTable() {
     SetStage0Barrages();
     SetStage1Barrages();
+    SetStage2Barrages();
 }

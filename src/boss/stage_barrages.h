@@ -3,3 +3,4 @@
 
 void SetStage0Barrages();
 void SetStage1Barrages();
+void SetStage2Barrages();
