@@ -127,7 +127,7 @@ TEST_F(Schedule, EveryShippedFileIsReadWhole) {
     }
 }
 
-// A missing file empties its own stage and no other, and start-up can name it.
+// A missing file empties its own stage and no other.
 TEST_F(Schedule, AMissingFileEmptiesOnlyItsStage) {
     const std::string shipped = previous + "/dat/";
     ASSERT_EQ(unlink("dat"), 0); // our own data folder instead of the build's
@@ -141,9 +141,6 @@ TEST_F(Schedule, AMissingFileEmptiesOnlyItsStage) {
     ReadStageSchedules();
     for (int stage = 0; stage < 7; stage++)
         EXPECT_EQ(StageSchedule[1][stage][0].time == 0, stage == 2) << "stage " << stage;
-    char path[64];
-    ASSERT_TRUE(FindMissingScheduleFile(path, sizeof path));
-    EXPECT_STREQ(path, "dat/storyE2.csv");
     memset(StageSchedule, 0, sizeof StageSchedule);
 }
 

@@ -244,20 +244,36 @@ static const struct {
 };
 
 enum { RAINBOW_STAGE = 3, RAINBOW_VOLUME = 80 };
+#define SUBJECT_PATH "dat/img/board/subject%d.png" // each stage's name plate
 
 void LoadStageAssets(int stage) {
     if (stage >= 0 && stage <= LAST_STAGE) { // the bonus stage has no name plate
         char path[64];
-        snprintf(path, sizeof path, "dat/img/board/subject%d.png", stage);
+        snprintf(path, sizeof path, SUBJECT_PATH, stage);
         StageImages[STAGE_SUBJECT] = LoadImage(path);
     }
     for (const auto& entry : StageLoads)
         if (entry.stage == stage) LoadEntry(&entry.load);
     if (stage == RAINBOW_STAGE && SoundVolumeDivisor != 0) {
-        SoundTable[SOUND_RAINBOW] = LoadSound("dat/se/niji0.wav");
-        SoundTable[SOUND_RAINBOW_MUSIC] = LoadSound("dat/music/niji1.ogg");
+        SoundTable[SOUND_RAINBOW] = LoadSound(RainbowSoundPath);
+        SoundTable[SOUND_RAINBOW_MUSIC] = LoadSound(RainbowMusicPath);
         SetSoundVolume(SoundTable[SOUND_RAINBOW], RAINBOW_VOLUME / SoundVolumeDivisor);
         SetSoundVolume(SoundTable[SOUND_RAINBOW_MUSIC], RAINBOW_VOLUME / SoundVolumeDivisor);
+    }
+}
+
+static void VisitLoad(const ImageLoad* load, DataFileVisit visit, void* context) {
+    visit(load->path, context);
+    if (load->altPath) visit(load->altPath, context);
+}
+
+void VisitCatalogueImages(DataFileVisit visit, void* context) {
+    for (const auto& entry : ImageLoads) VisitLoad(&entry, visit, context);
+    for (const auto& entry : StageLoads) VisitLoad(&entry.load, visit, context);
+    char path[64];
+    for (int stage = 0; stage <= LAST_STAGE; stage++) {
+        snprintf(path, sizeof path, SUBJECT_PATH, stage);
+        visit(path, context);
     }
 }
 

@@ -1,5 +1,6 @@
 // The image handle tables: what the loader threads load once, and what each stage loads.
 #pragma once
+#include "core/data_files.h"
 #include <cstdint>
 
 // Single images loaded once at start-up, named after what they show.
@@ -149,6 +150,8 @@ extern int32_t EndingFaceImages[ENDING_FACES];
 
 // The image loader thread's list, with its progress steps.
 void LoadImageTables();
+// Every picture the catalogue and the stages' lists name, the other choice of a setting too.
+void VisitCatalogueImages(DataFileVisit visit, void* context);
 void LoadStageAssets(int stage);
 void UnloadStageAssets();
 enum { OPENING_PORTRAIT_SET = -1 }; // the other speaker's face in the last stage and the opening

@@ -74,6 +74,16 @@ void LoadSoundTable() {
     LoadProgress++;
 }
 
+void VisitCatalogueSounds(DataFileVisit visit, void* context) {
+    char path[64];
+    for (const auto& entry : SoundFiles) {
+        snprintf(path, sizeof path, "dat/se/%s", entry.file);
+        visit(path, context);
+    }
+    visit(RainbowSoundPath, context);
+    visit(RainbowMusicPath, context);
+}
+
 void ClearSoundRequests() {
     memset(SoundRequest, 0, sizeof SoundRequest);
 }

@@ -1,5 +1,7 @@
 // The sound table by number, the frame's sound requests and the volume divisors.
 #pragma once
+#include "core/data_files.h"
+
 #include <cstdint>
 
 enum { SOUND_COUNT = 100 };
@@ -51,6 +53,11 @@ extern int32_t MusicVolumeDivisor;
 
 // The loader thread's share: every file of the table, with its base volume.
 void LoadSoundTable();
+// The third stage's rainbow: its sound and its music, loaded with the stage.
+constexpr const char* RainbowSoundPath = "dat/se/niji0.wav";
+constexpr const char* RainbowMusicPath = "dat/music/niji1.ogg";
+// Every sound file of the table and the stage-loaded ones.
+void VisitCatalogueSounds(DataFileVisit visit, void* context);
 void ClearSoundRequests();
 void StopAllSounds();
 void CarryOutSoundRequests();

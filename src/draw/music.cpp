@@ -16,6 +16,18 @@ int32_t MusicState;
 
 enum { STAGE_MUSIC_VOLUME = 80, LAST_STAGE_BOSS_LOOP_MS = 1196, BONUS_LOOP_MS = 26011 };
 
+#define StageMusicPath "dat/music/%1d_%1d_%1d.ogg" // stage, section, part
+
+void VisitStageMusicFiles(DataFileVisit visit, void* context) {
+    char path[64];
+    for (int stage = 0; stage <= LAST_STAGE; stage++)
+        for (int section = 0; section < 2; section++)
+            for (int part = 0; part < 2; part++) {
+                snprintf(path, sizeof path, StageMusicPath, stage, section, part);
+                visit(path, context);
+            }
+}
+
 static int32_t* MusicSlot(int stage, int section, int part) {
     return &MusicTable[stage * MUSIC_PIECES_PER_STAGE + section * 2 + part];
 }
@@ -27,7 +39,7 @@ void LoadStageMusic(int section, int part) {
     *slot = 0;
     if (MusicVolumeDivisor == 0) return;
     char path[64];
-    snprintf(path, sizeof path, "dat/music/%1d_%1d_%1d.ogg", CurrentStage, section, part);
+    snprintf(path, sizeof path, StageMusicPath, CurrentStage, section, part);
     *slot = LoadSound(path);
     if (CurrentStage == LAST_STAGE && section == 1 && part == 1)
         SetSoundLoopStart(*slot, LAST_STAGE_BOSS_LOOP_MS);

@@ -1,5 +1,7 @@
 // Stage music: four pieces a stage, loaded at stage start and when the final boss comes.
 #pragma once
+#include "core/data_files.h"
+
 #include <cstdint>
 
 enum { MUSIC_TABLE = 32, MUSIC_PIECES_PER_STAGE = 4 };
@@ -14,3 +16,5 @@ void StopAllMusic(); // stops every music handle that is playing
 void UnloadMusic();
 // Once per play frame: intro, loop, and the boss's pieces when the final boss comes.
 void StageMusicStep();
+// Every stage's music: two sections of two parts each.
+void VisitStageMusicFiles(DataFileVisit visit, void* context);

@@ -164,6 +164,10 @@ static const TalkFile TalkFiles[] = {
      &CreditLines[0][0][0], sizeof CreditLines},
 };
 
+void VisitTalkFiles(DataFileVisit visit, void* context) {
+    for (const TalkFile& talk : TalkFiles) visit(talk.path, context);
+}
+
 static void ClearTalkTables() {
     for (const TalkFile& talk : TalkFiles) memset(talk.firstSlot, 0, talk.tableBytes);
 }

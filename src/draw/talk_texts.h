@@ -2,6 +2,7 @@
 // sequences (the opening talk before the last stage, its epilogues and the credits), CP932 lines
 // in fixed slots, read from dat/talk/ at start-up.
 #pragma once
+#include "core/data_files.h"
 #include "core/stages.h"
 
 enum {
@@ -41,3 +42,5 @@ extern char CreditLines[CREDIT_PAIRS][2][SEQUENCE_SLOT_BYTES];
 // leaves every table empty: returns -1
 // with a message on stderr naming the file and line. 0 on success.
 int LoadTalkTexts();
+// Every talk text file.
+void VisitTalkFiles(DataFileVisit visit, void* context);

@@ -211,14 +211,12 @@ void ReadStageSchedules() {
     }
 }
 
-int FindMissingScheduleFile(char* path, size_t size) {
+void VisitScheduleFiles(DataFileVisit visit, void* context) {
+    char path[64];
     for (int difficulty = 1; difficulty < DIFFICULTIES; difficulty++) {
         for (int stage = 0; stage <= LAST_STAGE; stage++) {
-            ScheduleFilePath(difficulty, stage, path, size);
-            int file = OpenDatFile(path);
-            if (!file) return 1;
-            CloseDatFile(file);
+            ScheduleFilePath(difficulty, stage, path, sizeof path);
+            visit(path, context);
         }
     }
-    return 0;
 }

@@ -1,5 +1,6 @@
 // Stage schedules: every ordinary enemy of a stage, read from CSV files at stage start.
 #pragma once
+#include "core/data_files.h"
 #include "core/run.h"
 #include "core/stages.h"
 
@@ -40,6 +41,7 @@ void ReadStageSchedules();
 // message on stderr naming the file and line. Returns the number of rows left out.
 int ReadScheduleFile(int file, const char* path, ScheduleRow* rows);
 // 1, with its path, when a schedule file of either played difficulty cannot be opened.
-int FindMissingScheduleFile(char* path, size_t size);
+// Every stage schedule file of both played difficulties.
+void VisitScheduleFiles(DataFileVisit visit, void* context);
 void SpawnAndMoveEnemies();
 int FindFreeWarning();

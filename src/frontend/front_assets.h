@@ -47,3 +47,5 @@ void FreeFrontSound(SoundId sound);
 
 void LoadMenuAssets(); // and starts the menu music unless it plays already
 void FreeMenuAssets(); // and stops the music
+// Every picture of the menu's own table.
+void VisitMenuImages(DataFileVisit visit, void* context);

@@ -38,6 +38,10 @@ static const struct {
     {MENU_INTRO_CARD, "dat/img/menu/shokai.png"},
 };
 
+void VisitMenuImages(DataFileVisit visit, void* context) {
+    for (const auto& file : MenuImageFiles) visit(file.path, context);
+}
+
 void LoadImageOnce(int32_t* handle, const char* path) {
     if (*handle == 0) *handle = LoadImage(path);
 }

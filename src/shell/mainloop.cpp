@@ -16,11 +16,11 @@
 #include "input/key_config.h"
 #include "platform/platform.h"
 #include "replay/replay.h"
+#include "shell/data_check.h"
 #include "shell/devkeys.h"
 #include "shell/modes.h"
 #include "shell/pacing.h"
 #include "shell/stage_flow.h"
-#include "village/village_map.h"
 
 #include <cstdio>
 #include <sys/stat.h>
@@ -37,18 +37,6 @@ static const int DefaultTextSize = 12;
 static int32_t VolumeDivisorOf(int32_t setting) {
     static const int32_t Divisors[3] = {1, 4, 0};
     return setting >= 0 && setting <= 2 ? Divisors[setting] : 0;
-}
-
-// A data file the game cannot do without is an installation fault: said once, at start-up, and
-// the game goes on without it.
-static void ReportMissingDataFiles() {
-    char path[64], text[160];
-    if (!FindMissingScheduleFile(path, sizeof path) && !FindMissingVillageFile(path, sizeof path))
-        return;
-    snprintf(text, sizeof text, "%s is missing or cannot be read.\nThe installation is incomplete.",
-             path);
-    fprintf(stderr, "tessivane: %s\n", text);
-    ShowMessage("Tessivane", text);
 }
 
 static int ChooseWindowed(int offscreen) {
@@ -75,7 +63,8 @@ int StartUp(int offscreen) {
     // Nothing of the save is read yet, and nothing about it told.
     SaveDataReady = SaveWarningShown = 0;
     if (PlatStart(&settings) != 0) return -1;
-    ReportMissingDataFiles();
+    // Said once, at start-up; the game goes on without what is missing.
+    ReportDataFaults();
     LoadTalkTexts();
     SeedRandom(CalendarSeed());
     ReadKeyConfig();

@@ -79,14 +79,6 @@ int LoadVillageMaps() {
     return failed ? -1 : 0;
 }
 
-int FindMissingVillageFile(char* path, size_t size) {
-    for (const char* data : VillageDataPaths) {
-        int file = OpenDatFile(data);
-        if (!file) {
-            snprintf(path, size, "%s", data);
-            return 1;
-        }
-        CloseDatFile(file);
-    }
-    return 0;
+void VisitVillageFiles(DataFileVisit visit, void* context) {
+    for (const char* data : VillageDataPaths) visit(data, context);
 }
