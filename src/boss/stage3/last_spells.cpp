@@ -11,13 +11,13 @@ struct RowConstants {
     double rowSpeed;
 };
 
-enum { ROWS_SURVIVAL = 1680, ROW_COLUMNS = 16, GAP_COLUMNS = 4, FIRST_GAP = 6 };
-static const double ColumnWidth = 24;
+enum { ROWS_SURVIVAL = 1680, ROW_COLUMNS = 12, GAP_COLUMNS = 4, FIRST_GAP = 4 };
+static const double ColumnWidth = 32;
 
 // A survival spell: rows of big bullets fall from the top with a gap four columns wide that
 // wanders one column at most from row to row, a path to follow down the field.
 void PathThroughTheRows(int) {
-    static const RowConstants Spells[2] = {{18, 2.0}, {14, 2.4}};
+    static const RowConstants Spells[2] = {{22, 2.0}, {17, 2.4}};
     const RowConstants* c = &Spells[HardBarrage()];
     Enemy* boss = Boss();
     int t = PhaseTime();
@@ -119,7 +119,7 @@ static void SurgeStep(const SurgeConstants* c) {
 
 // Markers show where the player stood; rings gather on that spot and burst through it.
 void EscapeTheSurge(int) {
-    static const SurgeConstants Spell = {24, 0, 1.0, 0};
+    static const SurgeConstants Spell = {20, 0, 1.0, 0};
     SurgeStep(&Spell);
 }
 
