@@ -7,6 +7,7 @@
 #include "boss/stage0/river_dragon.h"
 #include "boss/stage1/sky_dragon.h"
 #include "boss/stage2/rain_dragon.h"
+#include "boss/stage3/festival_dragon.h"
 #include "bullet/bullet.h"
 #include "bullet/shot_patterns.h"
 #include "combat/collision.h"
@@ -174,6 +175,7 @@ const RecordEntry Records[] = {
     RECORD(RiverDragon, RECORD_RUN, CLEARED_AT_STAGE_START, nullptr),
     RECORD(SkyDragon, RECORD_RUN, CLEARED_AT_STAGE_START, nullptr),
     RECORD(RainDragon, RECORD_RUN, CLEARED_AT_STAGE_START, nullptr),
+    RECORD(FestivalDragon, RECORD_RUN, CLEARED_AT_STAGE_START, nullptr),
 
     // Read from files or filled at start-up and at stage loads, then read by play.
     RECORD(ConfigData, RECORD_SETUP, KEPT_AT_STAGE_START, nullptr),
