@@ -5,4 +5,5 @@ void SetBarrageTable() {
     SetStage0Barrages();
     SetStage1Barrages();
     SetStage2Barrages();
+    SetStage5Barrages();
 }

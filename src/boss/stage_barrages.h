@@ -4,3 +4,4 @@
 void SetStage0Barrages();
 void SetStage1Barrages();
 void SetStage2Barrages();
+void SetStage5Barrages();
