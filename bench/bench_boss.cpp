@@ -4,6 +4,7 @@
 #include "boss/barrage.h"
 #include "boss/boss.h"
 #include "combat/collision.h"
+#include "core/run.h"
 #include "draw/play_draw.h"
 #include "enemy/enemy.h"
 #include "platform/platform.h"
@@ -60,3 +61,40 @@ static void BM_BossFrameFullPool(benchmark::State& state) {
     ShutDown();
 }
 BENCHMARK(BM_BossFrameFullPool)->Unit(benchmark::kMillisecond);
+
+// A phase as play meets it: practised from its start, played for a stretch with the player
+// unhurt and holding fire so the phase runs on, then whole loop passes (routine, pool, collision,
+// drawing) timed one per iteration. Arguments: stage, difficulty, phase.
+static void BM_BossFrameOfPhase(benchmark::State& state) {
+    if (!StartLoadedGame(state)) return;
+    const int warmFrames = 600;
+    PracticeMode = 1;
+    PracticeIndex = (int)state.range(2);
+    CurrentStage = (int)state.range(0);
+    Difficulty = (int)state.range(1);
+    GameMode = StageStart;
+    for (int i = 0; i < warmFrames; i++) {
+        Player.invincible = 1;
+        RunFrame();
+    }
+    int64_t spent = 0;
+    for (auto _ : state) {
+        Player.invincible = 1;
+        Player.state = PlayerNormal;
+        int64_t started = RealClockMicros();
+        RunFrame();
+        spent += RealClockMicros() - started;
+    }
+    state.counters["pool_bullets"] = BossBulletPool.used;
+    ReportFrameMillis(state, "ms_per_frame", spent / 1000.0);
+    PracticeMode = 0;
+    ShutDown();
+}
+// The densest phases by the autoplayer's mean bullet count: stage 2's shadow fan and footprints
+// and stage 1's purger spray, all on the harder setting.
+BENCHMARK(BM_BossFrameOfPhase)
+    ->Args({2, 2, 8})
+    ->Args({2, 2, 1})
+    ->Args({1, 2, 4})
+    ->Iterations(1500)
+    ->Unit(benchmark::kMillisecond);

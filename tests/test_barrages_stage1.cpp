@@ -1,64 +1,14 @@
-#include "boss/barrage.h"
-#include "boss/boss.h"
-#include "core/run.h"
-#include "core/talk.h"
-#include "enemy/enemy.h"
-#include "player/player.h"
-#include "run_fixture.h"
+#include "barrage_fixture.h"
 
 #include <cmath>
 
-// How many colours each bullet kind's picture sheet has (the cuts of dat/img/bullet/N.png); a
-// colour beyond them draws nothing.
-static const int ColoursOfKind[BULLET_KIND_COUNT] = {
-    9, 10, 3, 2, 5, 10, 8, 3, 3, 2, 2, 2, 4, 2, 10, 6, 6, 5, 5, 5, 7, 8, 10, 10, 10, 10, 10, 10, 4};
+enum { STAGE = 1, SURVIVAL_PHASE = 10, LAST_PHASE = 10 };
 
-enum { SURVIVAL_PHASE = 10, LAST_PHASE = 10 };
-
-// The second stage's boss phases, started directly as the records screen's practice does.
-class Stage1Barrages : public DirectRun {
+// The second stage's boss phases.
+class Stage1Barrages : public BarrageFight {
   protected:
-    int savedPracticeMode = 0, savedPracticeIndex = 0;
-    void SetUp() override {
-        DirectRun::SetUp();
-        SetDrawingEnabled(0);
-        savedPracticeMode = PracticeMode;
-        savedPracticeIndex = PracticeIndex;
-    }
-    void TearDown() override {
-        PracticeMode = savedPracticeMode;
-        PracticeIndex = savedPracticeIndex;
-        SlowMode = 0;
-        DirectRun::TearDown();
-    }
-    Enemy* Boss() { return &Enemies[BOSS_SLOT]; }
-    int PhaseTime() { return BossBulletPool.phaseFrame; }
-    Bullet* Pool() { return BossBulletPool.bullets; }
-    // A frame in which the player cannot be hurt; a talk is skipped as it comes.
-    void SafeFrame(std::initializer_list<int> keys = {}) {
-        Player.invincible = 1;
-        Player.state = PlayerNormal;
-        if (TalkState != 0)
-            Frame({KEY_LCONTROL});
-        else
-            Frame(keys);
-    }
-    // Starts the phase and runs until its attack has begun: the routine has run once, at t = 0.
     void StartPhase(int difficulty, int phase) {
-        PracticeMode = 1;
-        PracticeIndex = phase;
-        StartAt(1, difficulty);
-        for (int frames = 0; frames < 3000; frames++) {
-            SafeFrame();
-            if (Boss()->kind == ENEMY_BOSS && Boss()->mode == BOSS_ATTACK) break;
-        }
-        ASSERT_EQ(Boss()->mode, BOSS_ATTACK);
-        ASSERT_EQ(BossPhase(), phase);
-        ASSERT_EQ(PhaseTime(), 1);
-    }
-    // Runs until the routine is about to be called with t.
-    void RunUntil(int t) {
-        while (PhaseTime() < t) SafeFrame();
+        BarrageFight::StartPhase(STAGE, difficulty, phase);
     }
     int Count(int tag, int kind) {
         int n = 0;
@@ -221,44 +171,8 @@ TEST_F(Stage1Barrages, AFullPoolCutsVolleysShort) {
 // Every phase on both difficulties: it fires, every bullet can be drawn, and none outlives the
 // phase.
 TEST_F(Stage1Barrages, EveryPhaseFiresDrawableBulletsAndClearsThemAtItsEnd) {
-    for (int difficulty = 1; difficulty <= 2; difficulty++) {
-        for (int phase = 0; phase <= LAST_PHASE; phase++) {
-            SCOPED_TRACE(testing::Message() << "difficulty " << difficulty << " phase " << phase);
-            StartPhase(difficulty, phase);
-            int peak = 0, badBullets = 0;
-            for (int frame = 0; frame < 1200; frame++) {
-                SafeFrame();
-                int live = 0;
-                for (int i = 0; i < POOL_BULLETS; i++) {
-                    const Bullet& b = Pool()[i];
-                    if (b.active <= 0) continue;
-                    live++;
-                    int kindOk = b.kind >= 0 && b.kind < BULLET_KIND_COUNT;
-                    if (!kindOk || b.colour < 0 || b.colour >= ColoursOfKind[b.kind]) {
-                        if (badBullets++ < 3)
-                            ADD_FAILURE() << "kind " << b.kind << " colour " << b.colour;
-                    }
-                }
-                if (live > peak) peak = live;
-            }
-            EXPECT_GT(peak, 0);
-            if (phase == SURVIVAL_PHASE) {
-                for (int frame = 0; frame < 1000 && Boss()->kind == ENEMY_BOSS; frame++)
-                    SafeFrame();
-            } else {
-                // The last hit point goes to the player's shot, as in play.
-                Boss()->hitPoints = 1;
-                for (int frame = 0; frame < 300 && Boss()->kind == ENEMY_BOSS; frame++) {
-                    Player.x = Boss()->x;
-                    Player.y = Boss()->y + 120;
-                    SafeFrame({KEY_Z});
-                }
-            }
-            EXPECT_EQ(Boss()->kind, ENEMY_FREE);
-            int drawn = 0;
-            for (int i = 0; BossBulletPool.active && i < POOL_BULLETS; i++)
-                drawn += Pool()[i].active > 0;
-            EXPECT_EQ(drawn, 0);
-        }
-    }
+    for (int difficulty = 1; difficulty <= 2; difficulty++)
+        for (int phase = 0; phase <= LAST_PHASE; phase++)
+            CheckPhaseFiresDrawableBulletsAndEndsClean(STAGE, difficulty, phase, 1200,
+                                                       phase == SURVIVAL_PHASE);
 }

@@ -1,11 +1,5 @@
-#include "boss/barrage.h"
-#include "boss/boss.h"
+#include "barrage_fixture.h"
 #include "boss/stage2/rain_dragon.h"
-#include "core/run.h"
-#include "core/talk.h"
-#include "enemy/enemy.h"
-#include "player/player.h"
-#include "run_fixture.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,46 +8,10 @@ namespace {
 
 enum { STAGE = 2, LAST_PHASE = 13, SURVIVAL_PHASE = 3 };
 
-// How many colours each kind's sheet is cut into: a colour at or past it draws nothing.
-const int ColoursOfKind[BULLET_KIND_COUNT] = {9, 10, 3, 2, 5, 10, 8, 3,  3,  2,  2,  2,  4,  2, 10,
-                                              6, 6,  5, 5, 5, 7,  8, 10, 10, 10, 10, 10, 10, 4};
-
-class Stage2Barrages : public DirectRun {
+class Stage2Barrages : public BarrageFight {
   protected:
-    int savedPracticeMode = 0, savedPracticeIndex = 0;
-
-    void SetUp() override {
-        DirectRun::SetUp();
-        SetDrawingEnabled(0);
-        savedPracticeMode = PracticeMode;
-        savedPracticeIndex = PracticeIndex;
-    }
-    void TearDown() override {
-        PracticeMode = savedPracticeMode;
-        PracticeIndex = savedPracticeIndex;
-        DirectRun::TearDown();
-    }
-    void SafeFrame(std::initializer_list<int> keys = {}) {
-        Player.invincible = 1;
-        Player.state = PlayerNormal;
-        // A talk before the final boss is pressed through.
-        if (TalkState != 0) {
-            Frame({KEY_LCONTROL});
-            return;
-        }
-        Frame(keys);
-    }
-    // Practises the phase; returns once its attack has begun (the routine has run for t = 0).
     void StartPhase(int difficulty, int phase) {
-        PracticeMode = 1;
-        PracticeIndex = phase;
-        StartAt(STAGE, difficulty);
-        for (int frames = 0; frames < 3000; frames++) {
-            SafeFrame();
-            if (Boss()->mode == BOSS_ATTACK) break;
-        }
-        ASSERT_EQ(Boss()->mode, BOSS_ATTACK);
-        ASSERT_EQ(BossPhase(), phase);
+        BarrageFight::StartPhase(STAGE, difficulty, phase);
     }
     // Bullets of this kind the routine fired in the frame just run (one pool step has aged them).
     static int FiredLastFrame(int kind) {
@@ -62,12 +20,6 @@ class Stage2Barrages : public DirectRun {
             if (b.active > 0 && b.age == 1 && b.kind == kind) n++;
         return n;
     }
-    static int ActiveBullets() {
-        int n = 0;
-        for (const Bullet& b : BossBulletPool.bullets) n += b.active > 0;
-        return n;
-    }
-    static int ShownBullets() { return BossBulletPool.active ? ActiveBullets() : 0; }
 };
 
 struct TemplateCase {
@@ -96,6 +48,8 @@ TEST_F(Stage2Barrages, TemplateDrizzleAndFanTiming) {
         EXPECT_EQ(fanFrames, 2 * c.burstFrames);
     }
 }
+
+// The survival phase runs for its own length whatever is shot at the boss; a plain phase under
 
 // The survival phase runs for its own length whatever is shot at the boss; a plain phase under
 // the same fire loses hit points, so the shooting does reach the boss.
@@ -196,38 +150,12 @@ const PhaseCase Phases[] = {{0, 120},  {1, 480},  {2, 120},  {3, 1200}, {4, 160}
                             {5, 440},  {6, 700},  {7, 200},  {8, 200},  {9, 500},
                             {10, 240}, {11, 360}, {12, 550}, {13, 720}};
 
-// Every phase on both difficulties fires, fires only bullets the drawing can show, and leaves no
-// bullet behind once it has ended.
+// Every phase on both difficulties, for one full cycle of its routine.
 TEST_F(Stage2Barrages, EveryPhaseFiresDrawableBulletsAndClearsThemAtItsEnd) {
-    for (int difficulty = 1; difficulty <= 2; difficulty++) {
-        for (const PhaseCase& c : Phases) {
-            SCOPED_TRACE(testing::Message() << "difficulty " << difficulty << " phase " << c.phase);
-            StartPhase(difficulty, c.phase);
-            int peak = 0, bad = 0;
-            for (int frames = 0; frames < c.cycle && Boss()->mode == BOSS_ATTACK; frames++) {
-                SafeFrame();
-                for (const Bullet& b : BossBulletPool.bullets) {
-                    if (b.active <= 0) continue;
-                    int kindOk = b.kind >= 0 && b.kind < BULLET_KIND_COUNT;
-                    bad +=
-                        !kindOk || b.colour < 0 || b.colour >= ColoursOfKind[kindOk ? b.kind : 0];
-                }
-                peak = std::max(peak, ActiveBullets());
-            }
-            EXPECT_EQ(bad, 0);
-            EXPECT_GT(peak, 0);
-            // A plain phase is ended by the player's shots on its last hit point, as in play.
-            if (c.phase != SURVIVAL_PHASE) Boss()->hitPoints = 1;
-            for (int frames = 0; frames < 300 && Boss()->kind == ENEMY_BOSS; frames++) {
-                Player.x = Boss()->x;
-                Player.y = 420;
-                SafeFrame({KEY_Z});
-            }
-            EXPECT_NE(Boss()->kind, ENEMY_BOSS);
-            for (int frames = 0; frames < 30; frames++) SafeFrame();
-            EXPECT_EQ(ShownBullets(), 0);
-        }
-    }
+    for (int difficulty = 1; difficulty <= 2; difficulty++)
+        for (const PhaseCase& c : Phases)
+            CheckPhaseFiresDrawableBulletsAndEndsClean(STAGE, difficulty, c.phase, c.cycle,
+                                                       c.phase == SURVIVAL_PHASE);
 }
 
 } // namespace
