@@ -51,7 +51,7 @@ void VortexSerum(int) {
     }
     if (t < VORTEX_START) return;
     if (t % c->ringEvery == 0) {
-        if (!FireRing(7, 6, c->ringCount, t * Degree, c->ringSpeed, 0)) return;
+        if (!FireRing(7, 1, c->ringCount, t * Degree, c->ringSpeed, 0)) return;
         PlayFiringSound();
     }
     if (FrameCounter % c->beatEvery == 0)
@@ -66,7 +66,7 @@ void CrazyChaser(int) {
     Enemy* boss = Boss();
     int s = PhaseTime() % CHASER_CYCLE;
     if (s < CHASER_FANS && s % 8 == 0) {
-        if (!FireFanFrom(8, 4, boss->x, boss->y, 5, AimAngle(), 15 * Degree, 1.4 + s * 0.04))
+        if (!FireFanFrom(8, 0, boss->x, boss->y, 5, AimAngle(), 15 * Degree, 1.4 + s * 0.04))
             return;
         PlayFiringSound();
     }
@@ -97,7 +97,7 @@ static void SteerSeed(Bullet* b, int life, int trailEvery, int burstCount) {
     double x = b->x, y = b->y;
     b->active = 0;
     for (int k = 0; k < burstCount; k++)
-        if (!FireBossBullet(7, 2, x, y, AimFrom(x, y) + k * 2 * Pi / burstCount, 1.5)) return;
+        if (!FireBossBullet(7, 0, x, y, AimFrom(x, y) + k * 2 * Pi / burstCount, 1.5)) return;
     PlayFiringSound();
 }
 
@@ -108,7 +108,7 @@ void CrazyChaserSeeds(int) {
     int s = PhaseTime() % SEED_CYCLE;
     if (s == 0 || s == SLOW_SEED_AT) {
         int fast = s == 0;
-        Bullet* b = FireBossBullet(fast ? 15 : 7, fast ? 1 : 3, boss->x, boss->y, AimAngle(),
+        Bullet* b = FireBossBullet(fast ? 15 : 7, fast ? 1 : 2, boss->x, boss->y, AimAngle(),
                                    fast ? 4 : 1.6);
         if (!b) return;
         b->tag = fast ? TAG_FAST_SEED : TAG_SLOW_SEED;
@@ -116,7 +116,7 @@ void CrazyChaserSeeds(int) {
         PlayFiringSound();
     }
     if (s % 45 == 20) {
-        if (!FireFanFrom(8, 4, boss->x, boss->y, 5, AimAngle(), 14 * Degree, 2.0)) return;
+        if (!FireFanFrom(8, 1, boss->x, boss->y, 5, AimAngle(), 14 * Degree, 2.0)) return;
         PlayFiringSound();
     }
     for (int i = 0; i < POOL_BULLETS; i++) {

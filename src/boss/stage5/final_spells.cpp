@@ -25,7 +25,7 @@ void OtherworldSun(int) {
         double from = RandomSpread(Pi);
         for (int k = 0; k < SUN_RAYS; k++) {
             double a = from + k * 2 * Pi / double(SUN_RAYS);
-            Bullet* b = FireBossBullet(7, k % 2 ? 1 : 3, boss->x + SunRadius * cos(a),
+            Bullet* b = FireBossBullet(7, k % 2 ? 1 : 2, boss->x + SunRadius * cos(a),
                                        boss->y + SunRadius * sin(a), a, 0);
             if (!b) return;
             b->tag = TAG_SUN_RAY;
@@ -59,7 +59,7 @@ void HollowMessage(int) {
     if (s < MESSAGE_SEND && s % 2 == 0) {
         double a = NamelessCorpse.bearing + (s / 2) * MessageStep;
         for (int c = 0; c < 3; c++) {
-            Bullet* b = FireBossBullet(2, c * 2, MessageX, MessageY, a + c * 2 * Pi / 3, 2.4);
+            Bullet* b = FireBossBullet(2, c, MessageX, MessageY, a + c * 2 * Pi / 3, 2.4);
             if (!b) return;
             b->tag = TAG_MESSAGE_OUT;
         }
@@ -72,8 +72,8 @@ void HollowMessage(int) {
             b->speed = 0;
             b->tag = TAG_MESSAGE_WAIT;
         } else if (b->tag == TAG_MESSAGE_WAIT && s == MESSAGE_RELEASE) {
-            b->angle += Pi + (b->colour / 2 - 1) * MessageTwist;
-            b->speed = 1.0 + 0.2 * (b->colour / 2);
+            b->angle += Pi + (b->colour - 1) * MessageTwist;
+            b->speed = 1.0 + 0.2 * b->colour;
             b->tag = 0;
         }
     }
@@ -101,7 +101,7 @@ void ConcentricRings(int) {
             double a = base + (k + r / 3.0) * 2 * Pi / double(RING_BULLETS);
             double x = boss->x + RingRadii[r] * cos(a), y = boss->y + RingRadii[r] * sin(a);
             if (hypot(x - Player.x, y - Player.y) < SafeAroundPlayer) continue;
-            if (!FireBossBullet(2, 2 + r, x, y, a, RingSpeeds[r])) return;
+            if (!FireBossBullet(2, r, x, y, a, RingSpeeds[r])) return;
         }
     PlayFiringSound();
 }
@@ -148,7 +148,7 @@ void FrenzyFanDance(int) {
     if (s < DANCE_FRAMES && s % 8 == 0) {
         double step = (s / 8) * DanceStep;
         if (!FireRing(17, 4, 12, step, 1.6, TAG_FAN_LEFT)) return;
-        if (!FireRing(17, 6, 12, -step, 1.6, TAG_FAN_RIGHT)) return;
+        if (!FireRing(17, 2, 12, -step, 1.6, TAG_FAN_RIGHT)) return;
         PlayFiringSound();
     }
     for (int i = 0; i < POOL_BULLETS; i++) {

@@ -34,7 +34,8 @@ void TrueAndFalseRain(int) {
     if (s < RAIN_RINGS_UNTIL && s % 40 == 0) {
         int half = boss->hitPoints * 2 < boss->phaseMaxHp[BossPhase()];
         double bearing = Pi / 2 + (half ? 22.5 * Degree : 0);
-        if (!FireRing(7, 4, 16, bearing, 1.5, 0)) return;
+        if (!FireRing(7, 0, 8, bearing, 1.4, 0)) return;
+        if (!FireRing(7, 2, 8, bearing, 1.9, 0)) return;
         PlayFiringSound();
     }
 }
@@ -53,8 +54,7 @@ void SweepingTenRings(int) {
     }
     if (s < SWEEP_FROM || s >= SWEEP_TO || s % 3 != 0) return;
     double sense = (t / SWEEP_CYCLE) % 2 ? 1 : -1;
-    if (!FireRing(2, 1 + (t / SWEEP_CYCLE) % 2 * 4, 10, sense * (s - SWEEP_FROM) * 2 * Degree, 2.0,
-                  0))
+    if (!FireRing(2, 1 + (t / SWEEP_CYCLE) % 2, 10, sense * (s - SWEEP_FROM) * 2 * Degree, 2.0, 0))
         return;
     PlayFiringSound();
 }
@@ -94,7 +94,7 @@ void MindAndKnowledge(int) {
         boss->targetY = 50 + Random(80);
     }
     if (s == 30) {
-        if (!FireRing(7, 3, 20, AimAngle(), 1.4, 0)) return;
+        if (!FireRing(7, 1, 20, AimAngle(), 1.4, 0)) return;
         PlayFiringSound();
     }
     if (u == 0)
@@ -107,7 +107,7 @@ void MindAndKnowledge(int) {
         NamelessCorpse.emitterX[e] += e ? -MindStride : MindStride;
         double base = (e ? -1 : 1) * u * 1.5 * Degree;
         for (int k = 0; k < 5; k++)
-            if (!FireBossBullet(2, e ? 6 : 2, NamelessCorpse.emitterX[e],
+            if (!FireBossBullet(2, e ? 0 : 2, NamelessCorpse.emitterX[e],
                                 NamelessCorpse.emitterY[e], base + k * 2 * Pi / 5, 1.7))
                 return;
     }
@@ -141,14 +141,14 @@ void BrokenWorld(int) {
         double aim = AimFrom(x, y) + RandomSpread(15 * Degree);
         for (int k = 0; k < NamelessCorpse.waveCount; k++) {
             double angle = aim + (k - (NamelessCorpse.waveCount - 1) / 2.0) * 11 * Degree;
-            Bullet* b = FireBossBullet(12, t / WAVE_FRAMES % 8, x, y, angle, c->fanSpeed);
+            Bullet* b = FireBossBullet(12, t / WAVE_FRAMES % 4, x, y, angle, c->fanSpeed);
             if (!b) return;
             b->tag = TAG_SURVIVAL_WAVE;
         }
         PlayFiringSound();
     }
     if (t % c->ringEvery == c->ringEvery / 2) {
-        if (!FireRing(7, 5, 12, RandomSpread(Pi), c->ringSpeed, 0)) return;
+        if (!FireRing(7, 1, 12, RandomSpread(Pi), c->ringSpeed, 0)) return;
     }
 }
 

@@ -28,7 +28,7 @@ void EddyGap(int) {
         PlayFiringSound();
     }
     if (s % 50 == 25) {
-        if (!FireFanFrom(8, 3, boss->x, boss->y, 5, AimAngle(), 10 * Degree, 2.4)) return;
+        if (!FireFanFrom(8, 1, boss->x, boss->y, 5, AimAngle(), 10 * Degree, 2.4)) return;
         PlayFiringSound();
     }
 }
@@ -54,7 +54,7 @@ void BanditDive(int) {
     }
     if (s == 70 || s == 100 || s == 130) {
         double speed = 1.3 + (s - 70) * 0.005;
-        if (!FireRing(7, 3, 18, AimAngle() + (s / 30) * Pi / 18, speed, 0)) return;
+        if (!FireRing(7, 2, 18, AimAngle() + (s / 30) * Pi / 18, speed, 0)) return;
         PlayFiringSound();
     }
 }

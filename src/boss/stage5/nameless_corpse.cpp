@@ -42,7 +42,7 @@ void TurningRings(int) {
     if (t % c->bendEvery == 0) {
         // Alternate rings bend opposite ways, so their crossings keep moving.
         int tag = TAG_BENDING_RING + (t / c->bendEvery) % 2 * 100;
-        if (!FireRing(7, 4, c->bendCount, RandomSpread(Pi), c->bendSpeed, tag)) return;
+        if (!FireRing(7, 2, c->bendCount, RandomSpread(Pi), c->bendSpeed, tag)) return;
     }
     CurlTagged(TAG_BENDING_RING, TAG_BENDING_RING + 100, BendRate);
 }
