@@ -7,7 +7,7 @@
 
 #include <cmath>
 
-enum { SUN_CYCLE = 300, SUN_RAYS = 20, SUN_WAIT = 70 };
+enum { SUN_CYCLE = 300, SUN_RAYS = 28, SUN_WAIT = 70 };
 
 static const double SunRadius = 120, SunTwist = 25 * Degree;
 
@@ -32,8 +32,8 @@ void OtherworldSun(int) {
         }
         PlayFiringSound();
     }
-    if (s % 60 == 30) {
-        if (!FireFanFrom(8, 0, boss->x, boss->y, 3, AimAngle(), 12 * Degree, 2.0)) return;
+    if (s % 30 == 15) {
+        if (!FireFanFrom(8, 0, boss->x, boss->y, 5, AimAngle(), 12 * Degree, 2.0)) return;
         PlayFiringSound();
     }
     for (int i = 0; i < POOL_BULLETS; i++) {
@@ -79,7 +79,7 @@ void HollowMessage(int) {
     }
 }
 
-enum { RING_EVERY = 24, RING_MOVE = 70, RING_BULLETS = 10 };
+enum { RING_EVERY = 14, RING_MOVE = 70, RING_BULLETS = 10 };
 
 static const double RingRadii[3] = {283, 199, 155}, RingSpeeds[3] = {2.9, 1.8, 1.2};
 static const double SafeAroundPlayer = 64;
@@ -123,7 +123,7 @@ void AlleywayBattle(int) {
     double aim = AimAngle();
     for (int side = -1; side <= 1; side += 2)
         if (!FireBossBullet(1, 5, boss->x, boss->y, aim + side * AlleyHalfWidth, 3.5)) return;
-    for (int k = 0; k < 4; k++) {
+    for (int k = 0; k < 6; k++) {
         double off = (15 + Random(55)) * Degree * (k % 2 ? 1 : -1);
         if (!FireBossBullet(7, 1, boss->x, boss->y, aim + off, 1.8 + Random(100) / 100.0)) return;
     }

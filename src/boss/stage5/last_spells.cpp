@@ -93,8 +93,8 @@ void MindAndKnowledge(int) {
         boss->targetX = 100 + Random(240);
         boss->targetY = 50 + Random(80);
     }
-    if (s == 30) {
-        if (!FireRing(7, 1, 20, AimAngle(), 1.4, 0)) return;
+    if (s == 30 || s == 90) {
+        if (!FireRing(7, 1, 24, AimAngle() + (s == 90) * Pi / 24, 1.4, 0)) return;
         PlayFiringSound();
     }
     if (u == 0)
@@ -124,7 +124,7 @@ enum { BROKEN_WORLD_FRAMES = 3960, WAVE_FRAMES = 600, FIRST_WAVE = 2, LAST_WAVE 
 // Survival: fans fall from random points along the top edge, and every wave of ten seconds adds
 // one bullet to each fan; rings from the hidden boss cross them.
 void BrokenWorld(int) {
-    static const BrokenWorldConstants Waves[2] = {{14, 90, 1.7, 1.2}, {10, 70, 2.0, 1.4}};
+    static const BrokenWorldConstants Waves[2] = {{14, 90, 1.7, 1.2}, {9, 60, 2.1, 1.5}};
     const BrokenWorldConstants* c = &Waves[HardBarrage()];
     Enemy* boss = Boss();
     int t = PhaseTime();
@@ -152,7 +152,7 @@ void BrokenWorld(int) {
     }
 }
 
-enum { GARDEN_EVERY = 8, GARDEN_RING_EVERY = 90, GARDEN_JITTER = 25 };
+enum { GARDEN_EVERY = 5, GARDEN_RING_EVERY = 60, GARDEN_JITTER = 25 };
 
 static const double GardenCornerX[GARDEN_CORNERS] = {32, 416, 32, 416};
 static const double GardenCornerY[GARDEN_CORNERS] = {16, 16, 464, 464};
@@ -187,8 +187,8 @@ void BoxGarden(int) {
         }
         PlayFiringSound();
     }
-    if (t % GARDEN_RING_EVERY == 45) {
-        if (!FireRing(8, 0, 14, AimAngle(), 1.8, 0)) return;
+    if (t % GARDEN_RING_EVERY == 30) {
+        if (!FireRing(8, 0, 18, AimAngle(), 2.0, 0)) return;
         PlayFiringSound();
     }
 }
