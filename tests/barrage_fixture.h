@@ -46,6 +46,11 @@ class BarrageFight : public DirectRun {
         PracticeMode = 1;
         PracticeIndex = phase;
         StartAt(stage, difficulty);
+        // The extra stage's run start makes the game hard; its easier row is tested all the same.
+        if (Difficulty != difficulty) {
+            Difficulty = difficulty;
+            LoadBossHpTable();
+        }
         for (int frames = 0; frames < 3000; frames++) {
             SafeFrame();
             if (Boss()->kind == ENEMY_BOSS && Boss()->mode == BOSS_ATTACK) break;

@@ -6,4 +6,5 @@ void SetBarrageTable() {
     SetStage1Barrages();
     SetStage2Barrages();
     SetStage3Barrages();
+    SetStage5Barrages();
 }

@@ -5,3 +5,4 @@ void SetStage0Barrages();
 void SetStage1Barrages();
 void SetStage2Barrages();
 void SetStage3Barrages();
+void SetStage5Barrages();

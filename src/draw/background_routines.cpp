@@ -216,8 +216,27 @@ static void FramedSpell(int scroll, int frame) {
 static void Stage4Spell() {
     FramedSpell(StageImages[STAGE_BACK_14_SCROLL0], StageImages[STAGE_BACK_14_KOTEI0]);
 }
+RainPillarRecord RainPillars;
+
+enum { PILLAR_HALF_WIDTH = 14 };
+
+// Soft columns that breathe in and out, one per pillar, only during the phase that raised them.
+static void DrawRainPillars() {
+    if (!RainPillars.raised || !BossPresent() || BossPhase() != RainPillars.phase) return;
+    ClipField();
+    SetBlend(BLEND_ADD, (int)(70 + 40 * sin(2 * Pi * (FrameCounter % 120) / 120)));
+    for (int i = 0; i < RAIN_PILLARS; i++) {
+        int x = (int)(RainPillars.x[i] + Sx());
+        DrawBox(x - PILLAR_HALF_WIDTH, 16 + (int)Sy(), x + PILLAR_HALF_WIDTH, 464 + (int)Sy(),
+                PackColour(90, 130, 255), 1);
+    }
+    SetBlend(BLEND_NONE, 255);
+    ResetClip();
+}
+
 static void Stage5Spell() {
     FramedSpell(StageImages[STAGE_BACK_15_SCROLL0], StageImages[STAGE_BACK_15_KOTEI0]);
+    DrawRainPillars();
 }
 
 // The last stages' spell background breathes in slow colour, or flashes white on cue.

@@ -8,6 +8,7 @@
 #include "boss/stage1/sky_dragon.h"
 #include "boss/stage2/rain_dragon.h"
 #include "boss/stage3/festival_dragon.h"
+#include "boss/stage5/nameless_corpse.h"
 #include "bullet/bullet.h"
 #include "bullet/shot_patterns.h"
 #include "combat/collision.h"
@@ -176,6 +177,7 @@ const RecordEntry Records[] = {
     RECORD(SkyDragon, RECORD_RUN, CLEARED_AT_STAGE_START, nullptr),
     RECORD(RainDragon, RECORD_RUN, CLEARED_AT_STAGE_START, nullptr),
     RECORD(FestivalDragon, RECORD_RUN, CLEARED_AT_STAGE_START, nullptr),
+    RECORD(NamelessCorpse, RECORD_RUN, CLEARED_AT_STAGE_START, nullptr),
 
     // Read from files or filled at start-up and at stage loads, then read by play.
     RECORD(ConfigData, RECORD_SETUP, KEPT_AT_STAGE_START, nullptr),
@@ -219,6 +221,7 @@ const RecordEntry Records[] = {
     RECORD(ShakeOffsetY, RECORD_DRAWING, CLEARED_AT_STAGE_START, nullptr),
     RECORD(MusicState, RECORD_DRAWING, CLEARED_AT_STAGE_START, nullptr),
     RECORD(Stage0Particles, RECORD_DRAWING, CLEARED_AT_STAGE_START, nullptr),
+    RECORD(RainPillars, RECORD_DRAWING, CLEARED_AT_STAGE_START, nullptr),
     RECORD(Stage1Particles, RECORD_DRAWING, CLEARED_AT_STAGE_START, nullptr),
     RECORD(ColourCycleA, RECORD_DRAWING, KEPT_AT_STAGE_START, nullptr),
     RECORD(ColourCycleB, RECORD_DRAWING, KEPT_AT_STAGE_START, nullptr),

@@ -1,5 +1,6 @@
 // tessivane-sim: the real game loop offscreen, for tests, benchmarks and bug reports.
 #include "autoplay.h"
+#include "boss/boss.h"
 #include "combat/result.h"
 #include "core/run.h"
 #include "core/save.h"
@@ -340,6 +341,12 @@ static void BeforeFrame(int pass) {
     uint32_t pad = 0;
     int frame = ScriptFrameOf(pass);
     if (frame == 1 && Options.stageFrame > 0) StageFrame = Options.stageFrame;
+    // The extra stage's run start always makes the game hard; the sim plays the difficulty it
+    // was asked for, so the easier row of that stage's bosses can be measured too.
+    if (frame == 1 && Options.stage == FIRST_EXTRA_STAGE && Difficulty != Options.difficulty) {
+        Difficulty = Options.difficulty;
+        LoadBossHpTable();
+    }
     KeysOfFrame(&Script, frame, keys, &pad);
     // Scripted keys join the autoplayer's, so a script can add a press to an autoplayed run.
     if (Options.autoplay && frame >= 0 &&
