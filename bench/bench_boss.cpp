@@ -90,9 +90,13 @@ static void BM_BossFrameOfPhase(benchmark::State& state) {
     PracticeMode = 0;
     ShutDown();
 }
-// The densest phases by the autoplayer's mean bullet count: stage 2's shadow fan and footprints
-// and stage 1's purger spray, all on the harder setting.
+// The densest phases by the autoplayer's mean bullet count, all on the harder setting: stage 5's
+// turning rings and four streams, stage 3's mirrored fans, stage 2's shadow fan and footprints,
+// stage 1's purger spray.
 BENCHMARK(BM_BossFrameOfPhase)
+    ->Args({5, 2, 0})
+    ->Args({5, 2, 6})
+    ->Args({3, 2, 7})
     ->Args({2, 2, 8})
     ->Args({2, 2, 1})
     ->Args({1, 2, 4})
