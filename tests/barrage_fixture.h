@@ -75,6 +75,40 @@ class BarrageFight : public DirectRun {
         return b.kind >= 0 && b.kind < BULLET_KIND_COUNT && b.colour >= 0 &&
                b.colour < BULLET_COLOURS && BulletImages[b.kind][b.colour] != 0;
     }
+    // Fills every slot with a bullet that is never culled and sits out of sight, leaving the
+    // first `free` slots open.
+    static void FillPoolOutOfSight(int free) {
+        for (int i = 0; i < POOL_BULLETS; i++) {
+            Bullet& b = BossBulletPool.bullets[i];
+            b = Bullet{};
+            b.active = i < free ? 0 : 2;
+            b.kind = 9;
+            b.tag = -7;
+            b.x = b.y = -1000;
+        }
+    }
+    // With every slot taken the phase keeps attacking and harms none of the taken slots; once
+    // slots come free it fires again within `frames`.
+    void CheckFullPoolCutsVolleysShortWithoutHarm(int stage, int difficulty, int phase,
+                                                  int frames) {
+        SCOPED_TRACE(testing::Message()
+                     << "stage " << stage << " difficulty " << difficulty << " phase " << phase);
+        StartPhase(stage, difficulty, phase);
+        FillPoolOutOfSight(0);
+        for (int frame = 0; frame < 60; frame++) SafeFrame();
+        ASSERT_EQ(Boss()->mode, BOSS_ATTACK);
+        int untouched = 0;
+        for (const Bullet& b : BossBulletPool.bullets)
+            untouched += b.active == 2 && b.kind == 9 && b.tag == -7 && b.x == -1000;
+        EXPECT_EQ(untouched, POOL_BULLETS);
+        for (int i = 0; i < 200; i++) Pool()[i].active = 0;
+        int fired = 0;
+        for (int frame = 0; frame < frames && !fired; frame++) {
+            SafeFrame();
+            for (int i = 0; i < 200; i++) fired |= Pool()[i].active > 0;
+        }
+        EXPECT_TRUE(fired);
+    }
     // Every phase's duty: over the frames given it fires, only drawable bullets, and once it
     // has ended (a survival phase by its timer, any other by the player's shot on its last hit
     // point, as in play) no bullet of it is left on the field.

@@ -113,33 +113,9 @@ TEST_F(Stage2Barrages, SurvivalBulletsBounceOffTheFieldEdges) {
 // With every slot taken (never culled, out of sight) each phase keeps attacking, harms none of
 // the taken slots, and fires again once slots come free.
 TEST_F(Stage2Barrages, FullPoolCutsVolleysShortWithoutHarm) {
-    for (int difficulty = 1; difficulty <= 2; difficulty++) {
-        for (int phase = 0; phase <= LAST_PHASE; phase++) {
-            SCOPED_TRACE(testing::Message() << "difficulty " << difficulty << " phase " << phase);
-            StartPhase(difficulty, phase);
-            for (Bullet& b : BossBulletPool.bullets) {
-                b = Bullet{};
-                b.active = 2;
-                b.kind = 9;
-                b.tag = -7;
-                b.x = -1000;
-                b.y = -1000;
-            }
-            for (int frames = 0; frames < 240; frames++) SafeFrame();
-            ASSERT_EQ(Boss()->mode, BOSS_ATTACK);
-            int untouched = 0;
-            for (const Bullet& b : BossBulletPool.bullets)
-                untouched += b.active == 2 && b.kind == 9 && b.tag == -7 && b.x == -1000;
-            EXPECT_EQ(untouched, POOL_BULLETS);
-            for (int i = 0; i < 200; i++) BossBulletPool.bullets[i].active = 0;
-            int fired = 0;
-            for (int frames = 0; frames < 240 && !fired; frames++) {
-                SafeFrame();
-                for (int i = 0; i < 200; i++) fired |= BossBulletPool.bullets[i].active > 0;
-            }
-            EXPECT_TRUE(fired);
-        }
-    }
+    for (int difficulty = 1; difficulty <= 2; difficulty++)
+        for (int phase = 0; phase <= LAST_PHASE; phase++)
+            CheckFullPoolCutsVolleysShortWithoutHarm(STAGE, difficulty, phase, 420);
 }
 
 struct PhaseCase {

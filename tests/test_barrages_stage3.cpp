@@ -265,33 +265,10 @@ bool ReworkedWhenHarder(int phase) {
 // With every slot taken (never culled, out of sight) each routine keeps attacking and harms none
 // of the taken slots; once slots come free it fires again within a cycle.
 TEST_F(Stage3Barrages, AFullPoolCutsVolleysShortWithoutHarm) {
-    for (int difficulty = 1; difficulty <= 2; difficulty++) {
-        for (const PhaseCase& c : Phases) {
-            if (difficulty == 2 && !ReworkedWhenHarder(c.phase)) continue;
-            SCOPED_TRACE(testing::Message() << "difficulty " << difficulty << " phase " << c.phase);
-            StartPhase(difficulty, c.phase);
-            for (Bullet& b : BossBulletPool.bullets) {
-                b = Bullet{};
-                b.active = 2;
-                b.kind = 9;
-                b.tag = -7;
-                b.x = b.y = -1000;
-            }
-            for (int frames = 0; frames < 60; frames++) SafeFrame();
-            ASSERT_EQ(Boss()->mode, BOSS_ATTACK);
-            int untouched = 0;
-            for (const Bullet& b : BossBulletPool.bullets)
-                untouched += b.active == 2 && b.kind == 9 && b.tag == -7 && b.x == -1000;
-            EXPECT_EQ(untouched, POOL_BULLETS);
-            for (int i = 0; i < 200; i++) Pool()[i].active = 0;
-            int fired = 0;
-            for (int frames = 0; frames < c.cycle + 10 && !fired; frames++) {
-                SafeFrame();
-                for (int i = 0; i < 200; i++) fired |= Pool()[i].active > 0;
-            }
-            EXPECT_TRUE(fired);
-        }
-    }
+    for (int difficulty = 1; difficulty <= 2; difficulty++)
+        for (const PhaseCase& c : Phases)
+            if (difficulty == 1 || ReworkedWhenHarder(c.phase))
+                CheckFullPoolCutsVolleysShortWithoutHarm(STAGE, difficulty, c.phase, c.cycle + 10);
 }
 
 // Every phase on both difficulties, for one full cycle of its routine: it fires, every bullet can

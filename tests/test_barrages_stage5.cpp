@@ -27,18 +27,6 @@ class Stage5Barrages : public BarrageFight {
         for (const Bullet& b : BossBulletPool.bullets) n += b.active > 0 && b.kind == kind;
         return n;
     }
-    // Fills every slot with a bullet that is never culled and out of sight, leaving `free` slots
-    // open at the start of the pool.
-    static void FillPool(int free) {
-        for (int i = 0; i < POOL_BULLETS; i++) {
-            Bullet& b = BossBulletPool.bullets[i];
-            b = Bullet{};
-            b.active = i < free ? 0 : 2;
-            b.kind = 9;
-            b.tag = -7;
-            b.x = b.y = -1000;
-        }
-    }
 };
 
 static double Wrapped(double a) {
@@ -83,7 +71,7 @@ TEST_F(Stage5Barrages, KaleidoscopeStreamsPauseOneFrameInTheirPeriod) {
         EXPECT_EQ(shots[1], 77); // eleven in twelve
         // Two free slots: the first two streams get them and the routine stops there.
         RunUntil(200);
-        FillPool(2);
+        FillPoolOutOfSight(2);
         SafeFrame();
         EXPECT_EQ(BossBulletPool.bullets[0].colour, 0);
         EXPECT_EQ(BossBulletPool.bullets[1].colour, 1);
@@ -187,31 +175,9 @@ TEST_F(Stage5Barrages, RainPillarsAndRingsShiftingAtHalfStrength) {
 // With every slot taken each phase keeps attacking, harms none of the taken slots, and fires
 // again once slots come free.
 TEST_F(Stage5Barrages, FullPoolCutsVolleysShortWithoutHarm) {
-    struct {
-        int difficulty, phase;
-    } Cases[LAST_PHASE + 4];
-    int n = 0;
-    for (int phase = 0; phase <= LAST_PHASE; phase++) Cases[n++] = {2, phase};
-    for (int phase : {4, 5, 20}) Cases[n++] = {1, phase};
-    for (int c = 0; c < n; c++) {
-        SCOPED_TRACE(testing::Message()
-                     << "difficulty " << Cases[c].difficulty << " phase " << Cases[c].phase);
-        StartPhase(Cases[c].difficulty, Cases[c].phase);
-        FillPool(0);
-        for (int frames = 0; frames < 240; frames++) SafeFrame();
-        ASSERT_EQ(Boss()->mode, BOSS_ATTACK);
-        int untouched = 0;
-        for (const Bullet& b : BossBulletPool.bullets)
-            untouched += b.active == 2 && b.kind == 9 && b.tag == -7 && b.x == -1000;
-        EXPECT_EQ(untouched, POOL_BULLETS);
-        for (int i = 0; i < 200; i++) BossBulletPool.bullets[i].active = 0;
-        int fired = 0;
-        for (int frames = 0; frames < 300 && !fired; frames++) {
-            SafeFrame();
-            for (int i = 0; i < 200; i++) fired |= BossBulletPool.bullets[i].active > 0;
-        }
-        EXPECT_TRUE(fired);
-    }
+    for (int phase = 0; phase <= LAST_PHASE; phase++)
+        CheckFullPoolCutsVolleysShortWithoutHarm(STAGE, 2, phase, 300);
+    for (int phase : {4, 5, 20}) CheckFullPoolCutsVolleysShortWithoutHarm(STAGE, 1, phase, 300);
 }
 
 struct PhaseCase {
