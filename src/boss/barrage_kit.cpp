@@ -6,6 +6,11 @@ int HardBarrage() {
     return Difficulty == 2;
 }
 
+void StartSurvival(int frames) {
+    Boss()->phaseTimer = frames;
+    Boss()->blinkMode = BLINK_HIDDEN;
+}
+
 int FireRing(int kind, int colour, int count, double base, double speed, int tag) {
     Enemy* boss = Boss();
     for (int k = 0; k < count; k++) {

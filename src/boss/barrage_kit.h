@@ -12,6 +12,8 @@ inline int PhaseTime() {
 // 1 on the harder difficulty: the row of a routine's two-row constants table.
 int HardBarrage();
 
+// A survival phase's start: the phase lasts `frames` by its timer, the boss unseen and unhurt.
+void StartSurvival(int frames);
 // n bullets evenly round a circle from base; returns 0 when the pool ran out on the way.
 int FireRing(int kind, int colour, int count, double base, double speed, int tag);
 // Three bullets a quarter turn apart, centred on angle, as a T.

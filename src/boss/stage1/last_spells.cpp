@@ -105,8 +105,7 @@ void PurgatoryBox(int) {
     Enemy* boss = Boss();
     int t = PhaseTime();
     if (t == 0) {
-        boss->phaseTimer = c->length;
-        boss->blinkMode = BLINK_HIDDEN;
+        StartSurvival(c->length);
         boss->targetX = 224;
         boss->targetY = 120;
         CullMarginX = CullMarginY = 30;

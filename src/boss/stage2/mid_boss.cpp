@@ -104,8 +104,7 @@ void BouncingRings(int) {
     Enemy* boss = Boss();
     int t = PhaseTime(), s = t % 100;
     if (t == 0) {
-        boss->phaseTimer = c->survivalFrames;
-        boss->blinkMode = BLINK_HIDDEN;
+        StartSurvival(c->survivalFrames);
     }
     if (s == 0) {
         boss->targetX = 80 + Random(290);

@@ -22,8 +22,7 @@ void PathThroughTheRows(int) {
     Enemy* boss = Boss();
     int t = PhaseTime();
     if (t == 0) {
-        boss->phaseTimer = ROWS_SURVIVAL;
-        boss->blinkMode = BLINK_HIDDEN;
+        StartSurvival(ROWS_SURVIVAL);
         boss->targetX = 224;
         boss->targetY = 100;
         FestivalDragon.gapColumn = FIRST_GAP;

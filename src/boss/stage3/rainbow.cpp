@@ -71,8 +71,7 @@ static void RainbowStep(const RainbowConstants* c) {
     Enemy* boss = Boss();
     int t = PhaseTime();
     if (t == 0) {
-        boss->phaseTimer = RAINBOW_SURVIVAL;
-        boss->blinkMode = BLINK_HIDDEN;
+        StartSurvival(RAINBOW_SURVIVAL);
         boss->targetX = 224;
         boss->targetY = 100;
         SoundRequest[SOUND_RAINBOW_MUSIC] = 1;

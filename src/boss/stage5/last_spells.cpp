@@ -129,8 +129,7 @@ void BrokenWorld(int) {
     Enemy* boss = Boss();
     int t = PhaseTime();
     if (t == 0) {
-        boss->phaseTimer = BROKEN_WORLD_FRAMES;
-        boss->blinkMode = BLINK_HIDDEN;
+        StartSurvival(BROKEN_WORLD_FRAMES);
         boss->targetX = 224;
         boss->targetY = 90;
     }
