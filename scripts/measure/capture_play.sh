@@ -7,37 +7,13 @@
 # from a copy of its binary in a scratch folder, so its save files never touch the build.
 # Needs xvfb and xdotool; MIX.raw is 48 kHz stereo float.
 set -eu
-build=$(cd "$1" && pwd)
 mix=$(realpath "$2")
-scratch=$(mktemp -d)
-cp "$build/tessivane" "$scratch/"
-ln -s "$build/dat" "$scratch/dat"
-export DISPLAY=:77
-Xvfb :77 -screen 0 800x600x24 >/dev/null 2>&1 &
-xvfb=$!
-sleep 1
-SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$mix" ASAN_OPTIONS=detect_leaks=0 "$scratch/tessivane" &
-game=$!
+. "$(dirname "$0")/window_kit.sh"
+start_window_game "$1" 77 SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$mix"
 started=$(date +%s.%N)
 mark() { echo "$(echo "$(date +%s.%N) - $started" | bc) $1" >>"$mix.times"; }
 : >"$mix.times"
 key() { xdotool key --delay 60 "$@"; }
-# Top-level windows by name (xdotool's own search misses SDL's message box), waiting up to 20 s.
-find_window() {
-    for _ in $(seq 1 40); do
-        id=$(xwininfo -root -children | grep -F "\"$1\":" | awk '{print $1}')
-        [ -n "$id" ] && { echo "$id"; return 0; }
-        sleep 0.5
-    done
-    return 1
-}
-# The start-up question about the full screen, when the platform can show it: no.
-if question=$(find_window 'About Screen'); then
-    xdotool windowfocus "$question"
-    sleep 0.3
-    xdotool key Escape
-fi
-xdotool windowfocus "$(find_window Tessivane)"
 sleep 6; mark title
 sleep 6; key z; mark menu
 sleep 8; key Down; sleep 0.5; key z; sleep 2; key z; mark stage
@@ -50,5 +26,4 @@ for step in $(seq 1 200); do
 done
 xdotool keyup z
 mark end
-kill $game; sleep 1; kill $xvfb
-rm -rf "$scratch"
+stop_window_game

@@ -7,35 +7,13 @@
 # The game runs from a copy of its binary in a scratch folder, so its files never touch the build.
 # Needs Xvfb, xdotool and ffmpeg.
 set -eu
-build=$(cd "$1" && pwd)
 mkdir -p "$2"
 out=$(cd "$2" && pwd)
-scratch=$(mktemp -d)
-cp "$build/tessivane" "$scratch/"
-ln -s "$build/dat" "$scratch/dat"
-export DISPLAY=:78
-Xvfb :78 -screen 0 800x600x24 >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill $game $xvfb 2>/dev/null || true' EXIT
-sleep 1
-(cd "$scratch" && SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 ./tessivane) &
-game=$!
+. "$(dirname "$0")/window_kit.sh"
+start_window_game "$1" 78 SDL_AUDIODRIVER=dummy
+trap stop_window_game EXIT
 key() { xdotool key --delay 80 "$@"; }
-shot() { ffmpeg -loglevel error -y -f x11grab -video_size 800x600 -i :78 -frames:v 1 "$out/$1.png"; }
-find_window() {
-    for _ in $(seq 1 40); do
-        id=$(xwininfo -root -children | grep -F "\"$1\":" | awk '{print $1}')
-        [ -n "$id" ] && { echo "$id"; return 0; }
-        sleep 0.5
-    done
-    return 1
-}
-if question=$(find_window 'About Screen'); then
-    xdotool windowfocus "$question"
-    sleep 0.3
-    xdotool key Escape
-fi
-xdotool windowfocus "$(find_window Tessivane)"
+shot() { ffmpeg -loglevel error -y -f x11grab -video_size 800x600 -i "$DISPLAY" -frames:v 1 "$out/$1.png"; }
 sleep 8; shot 01-title
 key z; sleep 6; shot 02-menu
 key Down; sleep 0.5; key z; sleep 2; shot 03-direct; key z; sleep 4; shot 04-stage
