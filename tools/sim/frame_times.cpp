@@ -13,7 +13,9 @@ const char* const PlayFramePartNames[PLAY_FRAME_PARTS] = {
 void AddFrameTime(FrameTimes* times, int frame, int64_t whole) {
     times->whole.push_back((int32_t)whole);
     times->frameOf.push_back(frame);
-    if (ProfilerIndex < FIRST_PLAY_CHECKPOINT + PLAY_FRAME_PARTS + 1) return;
+    int played = ProfilerIndex >= FIRST_PLAY_CHECKPOINT + PLAY_FRAME_PARTS + 1;
+    times->partsAt.push_back(played ? (int32_t)times->parts[0].size() : -1);
+    if (!played) return;
     for (int i = 0; i < PLAY_FRAME_PARTS; i++) {
         int at = FIRST_PLAY_CHECKPOINT + i;
         times->parts[i].push_back((int32_t)(ProfilerRealMicros[at + 1] - ProfilerRealMicros[at]));
@@ -67,7 +69,18 @@ void PrintFrameTimes(FILE* out, const FrameTimes* times, int worstShown) {
     std::partial_sort(order.begin(), order.begin() + shown, order.end(), [&](size_t a, size_t b) {
         return times->whole[a] != times->whole[b] ? times->whole[a] > times->whole[b] : a < b;
     });
-    for (size_t k = 0; k < shown; k++)
-        fprintf(out, "worst %zu: frame %d, %.3f ms\n", k + 1, times->frameOf[order[k]],
-                times->whole[order[k]] / 1000.0);
+    for (size_t k = 0; k < shown; k++) {
+        size_t at = order[k];
+        fprintf(out, "worst %zu: frame %d, %.3f ms", k + 1, times->frameOf[at],
+                times->whole[at] / 1000.0);
+        // Which part of the play frame took the most of it.
+        int place = times->partsAt[at], slowest = 0;
+        if (place >= 0) {
+            for (int i = 1; i < PLAY_FRAME_PARTS; i++)
+                if (times->parts[i][place] > times->parts[slowest][place]) slowest = i;
+            fprintf(out, ", most in %s (%.3f ms)", PlayFramePartNames[slowest],
+                    times->parts[slowest][place] / 1000.0);
+        }
+        fprintf(out, "\n");
+    }
 }
