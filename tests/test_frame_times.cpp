@@ -37,16 +37,21 @@ TEST_F(FrameTimeTable, WorstFramesNameTheirSlowestPart) {
     AddFrameTime(&times, 7, 40000); // a loading pass: no play checkpoints
     PlayedFrame(&times, 8, {10, 20, 30, 25000, 40, 50, 3000, 10, 10});
     PlayedFrame(&times, 9, {10, 20, 30, 40, 50, 60, 19000, 10, 10});
-    PlayedFrame(&times, 10, {10, 20, 30, 40, 50, 60, 70, 80, 90});
+    PlayedFrame(&times, 70, {10, 20, 30, 40, 50, 60, 34000, 10, 10});
+    PlayedFrame(&times, 80, {10, 20, 30, 40, 50, 60, 70, 80, 90});
     std::string text = Printed(&times, 3);
     EXPECT_NE(text.find("worst 1: frame 7, 40.000 ms\n"), std::string::npos) << text;
-    EXPECT_NE(text.find("worst 2: frame 8, 28.270 ms, most in boss (25.000 ms)"), std::string::npos)
-        << text;
-    EXPECT_NE(text.find("worst 3: frame 9, 19.330 ms, most in drawing (19.000 ms)"),
+    EXPECT_NE(text.find("worst 2: frame 70, 34.330 ms, most in drawing (34.000 ms)"),
               std::string::npos)
         << text;
+    EXPECT_NE(text.find("worst 3: frame 8, 28.270 ms, most in boss (25.000 ms)"), std::string::npos)
+        << text;
     EXPECT_EQ(text.find("worst 4"), std::string::npos);
-    EXPECT_NE(text.find("frames over 16.6 ms: 3 of 4"), std::string::npos) << text;
+    EXPECT_NE(text.find("frames over 16.6 ms: 4 of 5"), std::string::npos) << text;
+    // The first second (frames below 60) is left out of the settled figures.
+    EXPECT_NE(text.find("after the first second: max 34.330 ms, frames over 33 ms: 1"),
+              std::string::npos)
+        << text;
 }
 
 // Nearest-rank percentiles: of 1000 frames of 1..1000 us the 99th is 990 and the 99.9th 999.

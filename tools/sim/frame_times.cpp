@@ -4,6 +4,8 @@
 
 // Checkpoint 0 opens the pass; the play frame's are 1 to 10.
 constexpr int FIRST_PLAY_CHECKPOINT = 1;
+constexpr int SETTLED_FROM_FRAME = 60;
+constexpr int32_t HITCH_MICROS = 33000; // two frames' time: a hitch anyone sees
 
 const char* const PlayFramePartNames[PLAY_FRAME_PARTS] = {
     "player move", "enemies", "shots, bomb", "boss",     "collision",
@@ -63,6 +65,16 @@ void PrintFrameTimes(FILE* out, const FrameTimes* times, int worstShown) {
         PrintRow(out, PlayFramePartNames[i], times->parts[i]);
     fprintf(out, "frames over %.1f ms: %d of %zu\n", (int)FRAME_PERIOD_US / 1000.0,
             FramesOverBudget(times), times->whole.size());
+    // A stage's first second loads and settles; what a player feels is judged after it.
+    int32_t settledMax = 0;
+    int settledOver = 0;
+    for (size_t i = 0; i < times->whole.size(); i++) {
+        if (times->frameOf[i] < SETTLED_FROM_FRAME) continue;
+        settledMax = std::max(settledMax, times->whole[i]);
+        settledOver += times->whole[i] > HITCH_MICROS;
+    }
+    fprintf(out, "after the first second: max %.3f ms, frames over %d ms: %d\n",
+            settledMax / 1000.0, HITCH_MICROS / 1000, settledOver);
     std::vector<size_t> order(times->whole.size());
     for (size_t i = 0; i < order.size(); i++) order[i] = i;
     size_t shown = std::min(order.size(), (size_t)worstShown);
