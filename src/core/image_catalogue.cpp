@@ -168,6 +168,14 @@ void LoadImageTables() {
         LoadEntry(&entry);
         if (entry.progress) LoadProgress++;
     }
+    // Any bullet may fill the field at any angle at once: all of them are turned ahead of play,
+    // with the player's balls and the snow. (The big maple leaves and river lights, a few tiles
+    // a frame at most, are left to build as they turn: ahead of play they would cost 100 MB.)
+    for (const auto& kind : BulletImages)
+        for (int32_t handle : kind)
+            if (handle != 0) PrepareImageForDrawing(handle);
+    PrepareImageForDrawing(ImageHandles[IMG_PLAYER_BALL]);
+    PrepareImageForDrawing(SnowImage);
 }
 
 // ---- Per stage --------------------------------------------------------------------------------

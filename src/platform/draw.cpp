@@ -147,6 +147,14 @@ static int DrawImageDirect(ImageRecord* image, double x, double y, int transpare
                       image->width, image->height, left, top, nullptr, transparent, 0);
 }
 
+void PrepareImageForDrawing(int handle) {
+    std::lock_guard<std::recursive_mutex> hold(PlatformLock);
+    ImageRecord* image = ImageOf(handle);
+    if (!image || !SoftwareRenderer || PlainSpritePath) return;
+    PremultipliedPixelsOf(image);
+    PrepareRotatedTiles(image);
+}
+
 void DrawImage(double x, double y, int handle, int transparent) {
     ImageRecord* image = ImageOf(handle);
     if (!CanDraw() || !image) return;

@@ -61,6 +61,12 @@ inline uint32_t PackColour(int r, int g, int b) {
     return (uint32_t)((r & 255) << 16 | (g & 255) << 8 | (b & 255));
 }
 
+// Makes now what the software path would make the first time the image is drawn (its
+// premultiplied copy and every rotated tile), so no play frame pays for a first use; nothing
+// on the GPU path. Safe from a loader thread.
+void PrepareImageForDrawing(int image);
+// How many angle steps of the image's rotated tiles are built so far.
+int RotatedTilesReady(int image);
 // transparent = 1 honours the image's alpha; 0 draws it opaque.
 void DrawImage(double x, double y, int image, int transparent);
 void DrawImageCentred(double x, double y, double scale, double angle, int image, int transparent,

@@ -222,7 +222,7 @@ static void UploadTile(RotationCache* cache, int step) {
     SDL_UpdateTexture(cache->atlas, visible, straight, visible->w * 4);
 }
 
-// Rotates one angle step the first time it is drawn.
+// Rotates one angle step, ahead of play or the first time it is drawn.
 static void BuildTile(RotationCache* cache, const ImageRecord* image, int step) {
     static uint32_t tile[MAX_ROTATED_CELL * MAX_ROTATED_CELL];
     int cell = cache->cell;
@@ -295,6 +295,24 @@ int DrawPreRotated(ImageRecord* image, double x, double y, double scale, double 
     ApplyTextureState(cache->atlas, transparent);
     SDL_RenderCopyF(MainRenderer, cache->atlas, visible, &where);
     return 1;
+}
+
+void PrepareRotatedTiles(ImageRecord* image) {
+    if (!image->rotation[0]) image->rotation[0] = BuildRotationCache(image, 0);
+    RotationCache* cache = image->rotation[0];
+    if (!cache) return;
+    for (int step = 0; step < cache->steps; step++)
+        if (!cache->built[step]) BuildTile(cache, image, step);
+}
+
+int RotatedTilesReady(int handle) {
+    std::lock_guard<std::recursive_mutex> hold(PlatformLock);
+    ImageRecord* image = ImageOf(handle);
+    RotationCache* cache = image ? image->rotation[0] : nullptr;
+    if (!cache) return 0;
+    int ready = 0;
+    for (int step = 0; step < cache->steps; step++) ready += cache->built[step];
+    return ready;
 }
 
 void FreeRotationCaches(ImageRecord* image) {
