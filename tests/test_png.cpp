@@ -6,6 +6,7 @@
 #include <png.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <iterator>
@@ -213,12 +214,15 @@ TEST(PngDecode, GarbageIsRefused) {
     EXPECT_EQ(DecodePng(nullptr, 0, &width, &height), nullptr);
 }
 
-TEST(PngDecode, SizeLimitIs8192OnEachSide) {
+// 4096 on each side and 4 Mi pixels: several times the generator's largest picture (1280x474).
+TEST(PngDecode, SizeLimitsOnEachSideAndOnThePixelCount) {
     struct SizeCase {
         png_uint_32 width, height;
         bool accepted;
     };
-    const SizeCase cases[] = {{8192, 1, true}, {1, 8192, true}, {8193, 1, false}, {1, 8193, false}};
+    const SizeCase cases[] = {{4096, 1, true},     {1, 4096, true},     {4097, 1, false},
+                              {1, 4097, false},    {4096, 1024, true},  {1024, 4096, true},
+                              {2048, 2049, false}, {4096, 1025, false}, {1280, 474, true}};
     for (const SizeCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.width << "x" << c.height);
         // Whole valid grey files, so a refusal can only come from the size.
@@ -240,7 +244,9 @@ TEST(PngDecode, SizeLimitIs8192OnEachSide) {
 
 TEST(PngDecode, HugeDeclaredSizeIsRefused) {
     // Only a header: sizing the buffer from it would ask for tens of gigabytes or more.
-    for (png_uint_32 side : {100000u, (png_uint_32)PNG_UINT_31_MAX}) {
+    // 8192 took hundreds of megabytes and seconds to refuse when the decoder went on to size
+    // its buffer from the header; 4097 is just past the bound.
+    for (png_uint_32 side : {4097u, 8192u, 100000u, (png_uint_32)PNG_UINT_31_MAX}) {
         PngImage header = {side, side, PNG_COLOR_TYPE_RGB_ALPHA, 16, PNG_INTERLACE_NONE, {}, {},
                            -1,   {}};
         Bytes file = EncodePng(header);
@@ -249,6 +255,62 @@ TEST(PngDecode, HugeDeclaredSizeIsRefused) {
         EXPECT_EQ(decoded.pixels, nullptr) << side;
         free(decoded.pixels);
     }
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizer runtime calls these on every allocation; the test watches for the largest one.
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*)(const volatile void*, size_t),
+                                                         void (*)(const volatile void*));
+std::atomic<bool> WatchingAllocations;
+std::atomic<size_t> LargestAllocation;
+void NoteAllocation(const volatile void*, size_t size) {
+    if (!WatchingAllocations) return;
+    size_t seen = LargestAllocation;
+    while (size > seen && !LargestAllocation.compare_exchange_weak(seen, size)) {}
+}
+void NoteFree(const volatile void*) {}
+
+size_t LargestAllocationWhileDecoding(const Bytes& file, bool* decoded) {
+    LargestAllocation = 0;
+    WatchingAllocations = true;
+    Decoded result = Decode(file);
+    WatchingAllocations = false;
+    *decoded = result.pixels != nullptr;
+    free(result.pixels);
+    return LargestAllocation;
+}
+#endif
+
+// A header past the bounds is refused from the header alone: no buffer sized from it is ever
+// asked for. (Without the check the 2049x2048 file asks for its 16 MB before finding no data.)
+TEST(PngDecode, OversizedHeaderIsRefusedBeforeAnyPixelBufferIsMade) {
+#if !defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "watches allocations through the sanitizer build's hooks";
+#else
+    static const int installed =
+        __sanitizer_install_malloc_and_free_hooks(NoteAllocation, NoteFree);
+    ASSERT_NE(installed, 0);
+    const size_t pixelBuffer = 1024 * 1024 * 4;
+    bool decoded = false;
+    // The control: a picture within the bounds shows its pixel buffer being made.
+    PngImage within = {1024, 1024, PNG_COLOR_TYPE_GRAY,  8, PNG_INTERLACE_NONE, {},
+                       {},   -1,   Bytes(1024 * 1024, 7)};
+    EXPECT_GE(LargestAllocationWhileDecoding(EncodePng(within), &decoded), pixelBuffer);
+    EXPECT_TRUE(decoded);
+    struct HeaderCase {
+        png_uint_32 width, height;
+        int colourType;
+    };
+    const HeaderCase cases[] = {{2049, 2048, PNG_COLOR_TYPE_GRAY},
+                                {4097, 4097, PNG_COLOR_TYPE_RGB_ALPHA},
+                                {8192, 8192, PNG_COLOR_TYPE_RGB_ALPHA}};
+    for (const HeaderCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height);
+        PngImage header = {c.width, c.height, c.colourType, 8, PNG_INTERLACE_NONE, {}, {}, -1, {}};
+        EXPECT_LT(LargestAllocationWhileDecoding(EncodePng(header), &decoded), pixelBuffer);
+        EXPECT_FALSE(decoded);
+    }
+#endif
 }
 
 class PngWrite : public testing::Test {
