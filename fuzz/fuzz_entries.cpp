@@ -2,8 +2,10 @@
 // gives it a file, so the code under test is the game's own, not a copy of it.
 #include "fuzz_entries.h"
 
+#include "bullet/bullet.h"
 #include "config/config_fields.h"
 #include "core/config.h"
+#include "core/run.h"
 #include "core/save.h"
 #include "enemy/schedule.h"
 #include "input/input.h"
@@ -13,8 +15,10 @@
 #include "platform/platform.h"
 #include "replay/replay.h"
 #include "replay/replay_data.h"
+#include "shell/records_table.h"
 #include "sim/sim_keys.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -116,6 +120,62 @@ int FuzzOldSave(const uint8_t* data, size_t size) {
     return 0;
 }
 
+// The run's records, kept whole while a body plays with them and put back afterwards.
+static uint8_t* KeepRunRecords() {
+    size_t total = 0;
+    for (int i = 0; i < RecordCount; i++)
+        if (Records[i].role == RECORD_RUN) total += Records[i].size;
+    uint8_t* kept = (uint8_t*)malloc(total);
+    if (!kept) abort();
+    uint8_t* at = kept;
+    for (int i = 0; i < RecordCount; i++) {
+        if (Records[i].role != RECORD_RUN) continue;
+        memcpy(at, Records[i].address, Records[i].size);
+        at += Records[i].size;
+    }
+    return kept;
+}
+
+static void PutBackRunRecords(uint8_t* kept) {
+    const uint8_t* at = kept;
+    for (int i = 0; i < RecordCount; i++) {
+        if (Records[i].role != RECORD_RUN) continue;
+        memcpy(Records[i].address, at, Records[i].size);
+        at += Records[i].size;
+    }
+    free(kept);
+}
+
+enum { PLAYED_ROWS = 8, FRAMES_AFTER_SPAWN = 90, PLAYED_DIFFICULTY = 2 };
+
+// Plays the rows as a stage does: each of the first few from its warning until a while after
+// it spawned, so that its movement, its shot pattern and its bullets all run on its numbers.
+static void PlayScheduleRows(const ScheduleRow* rows) {
+    uint8_t* keptRecords = KeepRunRecords();
+    ScheduleRow* table = StageSchedule[PLAYED_DIFFICULTY][0];
+    ScheduleRow* keptTable = (ScheduleRow*)malloc(sizeof StageSchedule[0][0]);
+    if (!keptTable) abort();
+    memcpy(keptTable, table, sizeof StageSchedule[0][0]);
+    memcpy(table, rows, sizeof StageSchedule[0][0]);
+    ResetRunRecords();
+    Difficulty = PLAYED_DIFFICULTY;
+    CurrentStage = 0;
+    for (int i = 0; i < PLAYED_ROWS; i++) {
+        // The rows the file filled come first; an empty one ends them.
+        if (rows[i].time == 0 && rows[i].hitPoints == 0 && rows[i].x == 0 && rows[i].y == 0) break;
+        StageFrame = rows[i].time > WARNING_LEAD ? rows[i].time - WARNING_LEAD : 0;
+        for (int frame = 0; frame < (int)WARNING_LEAD + FRAMES_AFTER_SPAWN; frame++) {
+            SpawnAndMoveEnemies();
+            EnemyShotStep();
+            if (StageFrame == INT32_MAX) break;
+            StageFrame++;
+        }
+    }
+    memcpy(table, keptTable, sizeof StageSchedule[0][0]);
+    free(keptTable);
+    PutBackRunRecords(keptRecords);
+}
+
 int FuzzSchedule(const uint8_t* data, size_t size) {
     // A stage's own rows, which the reader needs zeroed, but not the game's table.
     ScheduleRow* rows = (ScheduleRow*)calloc(SCHEDULE_ROWS, sizeof(ScheduleRow));
@@ -127,6 +187,7 @@ int FuzzSchedule(const uint8_t* data, size_t size) {
         CloseDatFile(dat);
     }
     CloseMemoryFile(&file);
+    PlayScheduleRows(rows);
     free(rows);
     return 0;
 }
@@ -152,7 +213,7 @@ int FuzzReplay(const uint8_t* data, size_t size) {
 
 int FuzzReplayHeader(const uint8_t* data, size_t size) {
     // Only a file of a whole replay's length has its header read at all.
-    FuzzReplayFile(data, size < REPLAY_FILE_BYTES ? size : REPLAY_FILE_BYTES, REPLAY_FILE_BYTES);
+    FuzzReplayFile(data, std::min(size, (size_t)REPLAY_FILE_BYTES), REPLAY_FILE_BYTES);
     return 0;
 }
 

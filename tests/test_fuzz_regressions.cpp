@@ -87,8 +87,8 @@ TEST_P(FuzzRegressions, EveryKeptInputIsReadWithoutFault) {
 
 INSTANTIATE_TEST_SUITE_P(EveryTarget, FuzzRegressions,
                          testing::ValuesIn(FuzzEntries, FuzzEntries + FuzzEntryCount),
-                         [](const testing::TestParamInfo<FuzzEntry>& info) {
-                             return std::string(info.param.name);
+                         [](const testing::TestParamInfo<FuzzEntry>& param) {
+                             return std::string(param.param.name);
                          });
 
 } // namespace
