@@ -1,4 +1,5 @@
 // PNG decoding of every colour type to RGBA8, refusal of damaged or oversized files, and writing.
+#include "allocation_watch.h"
 #include "file_fixture.h"
 #include "platform/internal.h"
 
@@ -6,7 +7,6 @@
 #include <png.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <iterator>
@@ -257,39 +257,18 @@ TEST(PngDecode, HugeDeclaredSizeIsRefused) {
     }
 }
 
-#if defined(__SANITIZE_ADDRESS__)
-// The sanitizer runtime calls these on every allocation; the test watches for the largest one.
-extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*)(const volatile void*, size_t),
-                                                         void (*)(const volatile void*));
-std::atomic<bool> WatchingAllocations;
-std::atomic<size_t> LargestAllocation;
-void NoteAllocation(const volatile void*, size_t size) {
-    if (!WatchingAllocations) return;
-    size_t seen = LargestAllocation;
-    while (size > seen && !LargestAllocation.compare_exchange_weak(seen, size)) {}
-}
-void NoteFree(const volatile void*) {}
-
 size_t LargestAllocationWhileDecoding(const Bytes& file, bool* decoded) {
-    LargestAllocation = 0;
-    WatchingAllocations = true;
-    Decoded result = Decode(file);
-    WatchingAllocations = false;
+    Decoded result = {};
+    size_t largest = LargestAllocationDuring([&] { result = Decode(file); });
     *decoded = result.pixels != nullptr;
     free(result.pixels);
-    return LargestAllocation;
+    return largest;
 }
-#endif
 
 // A header past the bounds is refused from the header alone: no buffer sized from it is ever
 // asked for. (Without the check the 2049x2048 file asks for its 16 MB before finding no data.)
 TEST(PngDecode, OversizedHeaderIsRefusedBeforeAnyPixelBufferIsMade) {
-#if !defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "watches allocations through the sanitizer build's hooks";
-#else
-    static const int installed =
-        __sanitizer_install_malloc_and_free_hooks(NoteAllocation, NoteFree);
-    ASSERT_NE(installed, 0);
+    if (!AllocationsWatchable()) GTEST_SKIP() << "watches allocations in the sanitizer build";
     const size_t pixelBuffer = 1024 * 1024 * 4;
     bool decoded = false;
     // The control: a picture within the bounds shows its pixel buffer being made.
@@ -310,7 +289,6 @@ TEST(PngDecode, OversizedHeaderIsRefusedBeforeAnyPixelBufferIsMade) {
         EXPECT_LT(LargestAllocationWhileDecoding(EncodePng(header), &decoded), pixelBuffer);
         EXPECT_FALSE(decoded);
     }
-#endif
 }
 
 class PngWrite : public testing::Test {
