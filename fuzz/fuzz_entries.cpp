@@ -146,10 +146,11 @@ static void PutBackRunRecords(uint8_t* kept) {
     free(kept);
 }
 
-enum { PLAYED_ROWS = 8, FRAMES_AFTER_SPAWN = 90, PLAYED_DIFFICULTY = 2 };
+enum { PLAYED_ROWS = 8, FRAMES_AFTER_SPAWN = 60, PLAYED_DIFFICULTY = 2 };
 
-// Plays the rows as a stage does: each of the first few from its warning until a while after
-// it spawned, so that its movement, its shot pattern and its bullets all run on its numbers.
+// Plays the rows as a stage does: each of the first few from its spawn until a while after, so
+// that its movement, its shot pattern and its bullets all run on its numbers. (Every frame walks
+// the whole shot-group table, so fewer frames buy many more inputs.)
 static void PlayScheduleRows(const ScheduleRow* rows) {
     uint8_t* keptRecords = KeepRunRecords();
     ScheduleRow* table = StageSchedule[PLAYED_DIFFICULTY][0];
@@ -163,8 +164,8 @@ static void PlayScheduleRows(const ScheduleRow* rows) {
     for (int i = 0; i < PLAYED_ROWS; i++) {
         // The rows the file filled come first; an empty one ends them.
         if (rows[i].time == 0 && rows[i].hitPoints == 0 && rows[i].x == 0 && rows[i].y == 0) break;
-        StageFrame = rows[i].time > WARNING_LEAD ? rows[i].time - WARNING_LEAD : 0;
-        for (int frame = 0; frame < (int)WARNING_LEAD + FRAMES_AFTER_SPAWN; frame++) {
+        StageFrame = rows[i].time;
+        for (int frame = 0; frame < FRAMES_AFTER_SPAWN; frame++) {
             SpawnAndMoveEnemies();
             EnemyShotStep();
             if (StageFrame == INT32_MAX) break;
