@@ -265,6 +265,29 @@ size_t LargestAllocationWhileDecoding(const Bytes& file, bool* decoded) {
     return largest;
 }
 
+// The CRC-32 every PNG chunk ends with, over its type and data.
+uint32_t ChunkCrc(const uint8_t* bytes, size_t size) {
+    uint32_t crc = 0xFFFFFFFFu;
+    for (size_t i = 0; i < size; i++) {
+        crc ^= bytes[i];
+        for (int bit = 0; bit < 8; bit++) crc = crc & 1 ? (crc >> 1) ^ 0xEDB88320u : crc >> 1;
+    }
+    return ~crc;
+}
+
+// The header and the start of an image-data chunk: the decoder reads this far before it sizes
+// its buffer, and only finds the data missing afterwards.
+Bytes HeaderAndDataStart(png_uint_32 width, png_uint_32 height, int colourType) {
+    PngImage header = {width, height, colourType, 8, PNG_INTERLACE_NONE, {}, {}, -1, {}};
+    Bytes file = EncodePng(header);
+    const uint8_t chunk[] = {0, 0, 0, 16, 'I', 'D', 'A', 'T', 0, 0, 0, 0,
+                             0, 0, 0, 0,  0,   0,   0,   0,   0, 0, 0, 0};
+    file.insert(file.end(), std::begin(chunk), std::end(chunk));
+    uint32_t crc = ChunkCrc(chunk + 4, sizeof chunk - 4);
+    for (int shift : {24, 16, 8, 0}) file.push_back((uint8_t)(crc >> shift));
+    return file;
+}
+
 // A header past the bounds is refused from the header alone: no buffer sized from it is ever
 // asked for. (Without the check the 2049x2048 file asks for its 16 MB before finding no data.)
 TEST(PngDecode, OversizedHeaderIsRefusedBeforeAnyPixelBufferIsMade) {
@@ -285,8 +308,8 @@ TEST(PngDecode, OversizedHeaderIsRefusedBeforeAnyPixelBufferIsMade) {
                                 {8192, 8192, PNG_COLOR_TYPE_RGB_ALPHA}};
     for (const HeaderCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.width << "x" << c.height);
-        PngImage header = {c.width, c.height, c.colourType, 8, PNG_INTERLACE_NONE, {}, {}, -1, {}};
-        EXPECT_LT(LargestAllocationWhileDecoding(EncodePng(header), &decoded), pixelBuffer);
+        Bytes file = HeaderAndDataStart(c.width, c.height, c.colourType);
+        EXPECT_LT(LargestAllocationWhileDecoding(file, &decoded), pixelBuffer);
         EXPECT_FALSE(decoded);
     }
 }
