@@ -1,5 +1,6 @@
 // Sounds offscreen: voices move with the virtual clock, and the mixer is driven by hand.
 // Every fixture is made here: WAV bytes written out directly, Ogg Vorbis through libvorbisenc.
+#include "allocation_watch.h"
 #include "audio_fixture.h"
 
 #include <cmath>
@@ -455,6 +456,50 @@ TEST_F(AudioTest, FilesCutInTheirDataPlayWhatIsThere) {
         PlaySound(sound, PLAY_LOOP, 1);
         Mix(96000);
         EXPECT_TRUE(SoundPlaying(sound));
+        FreeSound(sound);
+    }
+}
+
+// A WAV whose chunk claims far more than the file holds (the fuzzer's 64-byte file claimed 4 GB,
+// and SDL asked for all of it) plays the samples that are there, and nothing is sized from the
+// claim. SDL reads a bare WAVE without its RIFF header too.
+TEST_F(AudioTest, WavChunkClaimingMoreThanTheFileHoldsPlaysWhatIsThere) {
+    const size_t DataLengthAt = 40, FmtLengthAt = 16, RiffHeaderBytes = 8;
+    Bytes wav = WavBytes(48000, 1, 16, 4800, Ramp); // a tenth of a second
+    Bytes hugeData = wav, hugeFmt = wav;
+    for (int i = 0; i < 4; i++) {
+        hugeData[DataLengthAt + i] = (uint8_t)(0xFF0000C8u >> (8 * i));
+        hugeFmt[FmtLengthAt + i] = 0xFF;
+    }
+    const struct {
+        const char* name;
+        Bytes bytes;
+        bool plays;
+    } cases[] = {
+        {"data_claims_4gb.wav", hugeData, true},
+        {"bare_wave_data_claims_4gb.wav", Bytes(hugeData.begin() + RiffHeaderBytes, hugeData.end()),
+         true},
+        // A format chunk that swallows the rest of the file leaves no samples: refused.
+        {"fmt_claims_4gb.wav", hugeFmt, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string path = WriteFixtureFile(c.name, c.bytes);
+        int sound = 0;
+        size_t largest = LargestAllocationDuring([&] { sound = LoadWith(STORE_DECODED, path); });
+        if (AllocationsWatchable()) {
+            EXPECT_LT(largest, (size_t)1 << 20);
+        }
+        if (!c.plays) {
+            EXPECT_EQ(sound, 0);
+            continue;
+        }
+        ASSERT_NE(sound, 0);
+        PlaySound(sound, PLAY_ONCE, 1);
+        AudioAdvanceVirtual(90000);
+        EXPECT_TRUE(SoundPlaying(sound));
+        AudioAdvanceVirtual(20000);
+        EXPECT_FALSE(SoundPlaying(sound));
         FreeSound(sound);
     }
 }

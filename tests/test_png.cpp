@@ -1,4 +1,5 @@
 // PNG decoding of every colour type to RGBA8, refusal of damaged or oversized files, and writing.
+#include "allocation_watch.h"
 #include "file_fixture.h"
 #include "platform/internal.h"
 
@@ -213,12 +214,15 @@ TEST(PngDecode, GarbageIsRefused) {
     EXPECT_EQ(DecodePng(nullptr, 0, &width, &height), nullptr);
 }
 
-TEST(PngDecode, SizeLimitIs8192OnEachSide) {
+// 4096 on each side and 4 Mi pixels: several times the generator's largest picture (1280x474).
+TEST(PngDecode, SizeLimitsOnEachSideAndOnThePixelCount) {
     struct SizeCase {
         png_uint_32 width, height;
         bool accepted;
     };
-    const SizeCase cases[] = {{8192, 1, true}, {1, 8192, true}, {8193, 1, false}, {1, 8193, false}};
+    const SizeCase cases[] = {{4096, 1, true},     {1, 4096, true},     {4097, 1, false},
+                              {1, 4097, false},    {4096, 1024, true},  {1024, 4096, true},
+                              {2048, 2049, false}, {4096, 1025, false}, {1280, 474, true}};
     for (const SizeCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.width << "x" << c.height);
         // Whole valid grey files, so a refusal can only come from the size.
@@ -240,7 +244,9 @@ TEST(PngDecode, SizeLimitIs8192OnEachSide) {
 
 TEST(PngDecode, HugeDeclaredSizeIsRefused) {
     // Only a header: sizing the buffer from it would ask for tens of gigabytes or more.
-    for (png_uint_32 side : {100000u, (png_uint_32)PNG_UINT_31_MAX}) {
+    // 8192 took hundreds of megabytes and seconds to refuse when the decoder went on to size
+    // its buffer from the header; 4097 is just past the bound.
+    for (png_uint_32 side : {4097u, 8192u, 100000u, (png_uint_32)PNG_UINT_31_MAX}) {
         PngImage header = {side, side, PNG_COLOR_TYPE_RGB_ALPHA, 16, PNG_INTERLACE_NONE, {}, {},
                            -1,   {}};
         Bytes file = EncodePng(header);
@@ -248,6 +254,63 @@ TEST(PngDecode, HugeDeclaredSizeIsRefused) {
         Decoded decoded = Decode(file);
         EXPECT_EQ(decoded.pixels, nullptr) << side;
         free(decoded.pixels);
+    }
+}
+
+size_t LargestAllocationWhileDecoding(const Bytes& file, bool* decoded) {
+    Decoded result = {};
+    size_t largest = LargestAllocationDuring([&] { result = Decode(file); });
+    *decoded = result.pixels != nullptr;
+    free(result.pixels);
+    return largest;
+}
+
+// The CRC-32 every PNG chunk ends with, over its type and data.
+uint32_t ChunkCrc(const uint8_t* bytes, size_t size) {
+    uint32_t crc = 0xFFFFFFFFu;
+    for (size_t i = 0; i < size; i++) {
+        crc ^= bytes[i];
+        for (int bit = 0; bit < 8; bit++) crc = crc & 1 ? (crc >> 1) ^ 0xEDB88320u : crc >> 1;
+    }
+    return ~crc;
+}
+
+// The header and the start of an image-data chunk: the decoder reads this far before it sizes
+// its buffer, and only finds the data missing afterwards.
+Bytes HeaderAndDataStart(png_uint_32 width, png_uint_32 height, int colourType) {
+    PngImage header = {width, height, colourType, 8, PNG_INTERLACE_NONE, {}, {}, -1, {}};
+    Bytes file = EncodePng(header);
+    const uint8_t chunk[] = {0, 0, 0, 16, 'I', 'D', 'A', 'T', 0, 0, 0, 0,
+                             0, 0, 0, 0,  0,   0,   0,   0,   0, 0, 0, 0};
+    file.insert(file.end(), std::begin(chunk), std::end(chunk));
+    uint32_t crc = ChunkCrc(chunk + 4, sizeof chunk - 4);
+    for (int shift : {24, 16, 8, 0}) file.push_back((uint8_t)(crc >> shift));
+    return file;
+}
+
+// A header past the bounds is refused from the header alone: no buffer sized from it is ever
+// asked for. (Without the check the 2049x2048 file asks for its 16 MB before finding no data.)
+TEST(PngDecode, OversizedHeaderIsRefusedBeforeAnyPixelBufferIsMade) {
+    if (!AllocationsWatchable()) GTEST_SKIP() << "watches allocations in the sanitizer build";
+    const size_t pixelBuffer = 1024 * 1024 * 4;
+    bool decoded = false;
+    // The control: a picture within the bounds shows its pixel buffer being made.
+    PngImage within = {1024, 1024, PNG_COLOR_TYPE_GRAY,  8, PNG_INTERLACE_NONE, {},
+                       {},   -1,   Bytes(1024 * 1024, 7)};
+    EXPECT_GE(LargestAllocationWhileDecoding(EncodePng(within), &decoded), pixelBuffer);
+    EXPECT_TRUE(decoded);
+    struct HeaderCase {
+        png_uint_32 width, height;
+        int colourType;
+    };
+    const HeaderCase cases[] = {{2049, 2048, PNG_COLOR_TYPE_GRAY},
+                                {4097, 4097, PNG_COLOR_TYPE_RGB_ALPHA},
+                                {8192, 8192, PNG_COLOR_TYPE_RGB_ALPHA}};
+    for (const HeaderCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height);
+        Bytes file = HeaderAndDataStart(c.width, c.height, c.colourType);
+        EXPECT_LT(LargestAllocationWhileDecoding(file, &decoded), pixelBuffer);
+        EXPECT_FALSE(decoded);
     }
 }
 

@@ -135,6 +135,35 @@ static int StoreConverted(SoundRecord* sound, SDL_AudioFormat format, int channe
     return 0;
 }
 
+enum { RIFF_HEADER_BYTES = 12, WAVE_TAG_BYTES = 4, CHUNK_HEADER_BYTES = 8, CHUNK_LENGTH_AT = 4 };
+
+// SDL sizes a chunk's buffer from the length its header claims, so a few damaged bytes could
+// ask for gigabytes. A chunk that claims more than the file holds is cut to what is there, as
+// a file cut short in its data is: it plays what is left. SDL also takes a bare "WAVE" with no
+// RIFF header around it.
+static void ClipWavChunksToFile(uint8_t* bytes, size_t size) {
+    size_t at;
+    if (size >= RIFF_HEADER_BYTES && memcmp(bytes, "RIFF", 4) == 0)
+        at = RIFF_HEADER_BYTES;
+    else if (size >= WAVE_TAG_BYTES && memcmp(bytes, "WAVE", 4) == 0)
+        at = WAVE_TAG_BYTES;
+    else
+        return;
+    while (size - at >= CHUNK_HEADER_BYTES) {
+        uint8_t* length = bytes + at + CHUNK_LENGTH_AT;
+        uint32_t claimed = (uint32_t)length[0] | (uint32_t)length[1] << 8 |
+                           (uint32_t)length[2] << 16 | (uint32_t)length[3] << 24;
+        size_t left = size - at - CHUNK_HEADER_BYTES;
+        if (claimed > left) {
+            uint32_t kept = (uint32_t)left;
+            for (int i = 0; i < 4; i++) length[i] = (uint8_t)(kept >> (8 * i));
+            return;
+        }
+        at += CHUNK_HEADER_BYTES + claimed + (claimed & 1); // chunks start on even offsets
+        if (at > size) return;
+    }
+}
+
 static int DecodeWav(SoundRecord* sound, const uint8_t* bytes, size_t size) {
     SDL_RWops* reader = SDL_RWFromConstMem(bytes, (int)size);
     if (!reader) return -1;
@@ -213,6 +242,7 @@ static int LoadFromBytes(SoundRecord* sound, const char* path, uint8_t* bytes, s
                          int storage) {
     int result;
     if (!IsOgg(bytes, size)) {
+        ClipWavChunksToFile(bytes, size);
         result = DecodeWav(sound, bytes, size); // raw samples already, whatever the storage
     } else {
         size = IntactOggLength(bytes, size);

@@ -15,8 +15,11 @@
 
 namespace {
 
-// Our largest image is far below this; anything bigger is damage or hostility.
-constexpr png_uint_32 MaxPngSide = 8192;
+// Our largest picture is 1280x474 and the tallest 1020 high; anything beyond these bounds is
+// damage or hostility, and is refused from its header before a byte of it is decoded. The pixel
+// bound keeps the largest buffer a file can ask for at 16 MB.
+constexpr png_uint_32 MaxPngSide = 4096;
+constexpr png_uint_32 MaxPngPixels = 4096 * 1024;
 // Bounds what one ancillary chunk (text, colour profile) may allocate, compressed ones included.
 constexpr png_alloc_size_t MaxPngChunkBytes = 1 << 20;
 constexpr size_t PngSignatureBytes = 8;
@@ -107,7 +110,8 @@ uint8_t* DecodePng(const uint8_t* bytes, size_t size, int* width, int* height) {
 
     png_uint_32 imageW = png_get_image_width(png, info);
     png_uint_32 imageH = png_get_image_height(png, info);
-    if (imageW > MaxPngSide || imageH > MaxPngSide) png_error(png, "image too large");
+    if (imageW > MaxPngSide || imageH > MaxPngSide || imageW * imageH > MaxPngPixels)
+        png_error(png, "image too large");
     RequestRgba8(png);
     png_read_update_info(png, info);
     size_t rowBytes = png_get_rowbytes(png, info);

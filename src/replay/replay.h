@@ -37,5 +37,6 @@ int LoadReplayFile(const char* path);
 // What the replay list shows of a slot: its header when the file is a whole replay of ours.
 enum { REPLAY_SLOT_EMPTY = 0, REPLAY_SLOT_READY = 1, REPLAY_SLOT_UNREADABLE = 2 };
 int ReadReplaySlotHeader(int slot, struct ReplayHeader* header);
+int ReadReplayFileHeader(const char* path, struct ReplayHeader* header);
 // The file of a slot, "replay_dat/replay%d.dat".
 void ReplaySlotPath(int slot, char* path, int size);

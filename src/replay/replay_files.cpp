@@ -66,6 +66,10 @@ int ReadReplaySlotHeader(int slot, ReplayHeader* header) {
     if (slot < 0 || slot > LAST_SLOT) return REPLAY_SLOT_EMPTY;
     char path[64];
     ReplaySlotPath(slot, path, sizeof path);
+    return ReadReplayFileHeader(path, header);
+}
+
+int ReadReplayFileHeader(const char* path, ReplayHeader* header) {
     FILE* file = fopen(path, "rb");
     if (!file) return REPLAY_SLOT_EMPTY;
     int usable = ReadUsableHeader(file, header);

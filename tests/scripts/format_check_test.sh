@@ -31,6 +31,7 @@ check 1 tools/assetgen/images/sky.cpp "$misformatted" 2
 check 1 tests/fixtures.h "$misformatted" 3
 check 1 bench/bench_common.h "$misformatted" 4
 check 0 bench/bench_common.h "$formatted" 5
+check 1 fuzz/fuzz_entries.cpp "$misformatted" 8
 check 0 docs/notes.cpp "$misformatted" 6 # outside the checked folders
 check 0 src/core/notes.txt "$misformatted" 7
 exit $((failures > 0))

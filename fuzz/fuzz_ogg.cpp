@@ -1,0 +1,6 @@
+// libFuzzer target: the ogg reader.
+#include "fuzz_entries.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    return FuzzOgg(data, size);
+}

@@ -1,0 +1,6 @@
+// libFuzzer target: the replay reader.
+#include "fuzz_entries.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    return FuzzReplay(data, size);
+}
