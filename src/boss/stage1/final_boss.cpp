@@ -32,15 +32,30 @@ void SteppingLines(int) {
 
 enum { TAG_SPRAY = 0, TAG_VOLLEY = 1 };
 
+// The purger glides to a random point near the top of the field.
+static void RoamTopOfField() {
+    Boss()->targetX = Random(300) + 50;
+    Boss()->targetY = Random(70) + 50;
+}
+
+// Aimed volleys of count bullets all round that fly straight: the spray's re-aim skips them.
+static void FireStraightVolley(int count, double aim, double speed) {
+    Enemy* boss = Boss();
+    for (int k = 0; k < count; k++) {
+        Bullet* b = FireBossBullet(15, 3, boss->x, boss->y, aim + k * 2 * Pi / count, speed);
+        if (!b) break;
+        b->tag = TAG_VOLLEY;
+        b->param[0] = 1.0;
+    }
+    PlayFiringSound();
+}
+
 // A spray over the half circle facing the player whose bullets all turn on the player at age
 // 50, slow; between sprays, aimed six-way volleys that fly straight, and the boss roams.
 void PurgerSpray(int) {
     Enemy* boss = Boss();
     int s = PhaseTime() % 420;
-    if (s == 340 || s == 370) {
-        boss->targetX = Random(300) + 50;
-        boss->targetY = Random(70) + 50;
-    }
+    if (s == 340 || s == 370) RoamTopOfField();
     double aim = AimAngle();
     if (s < 190) {
         for (int k = 0; k < 2; k++) {
@@ -51,15 +66,7 @@ void PurgerSpray(int) {
         }
         PlayFiringSound();
     }
-    if (s == 300 || s == 320 || s == 340) {
-        for (int k = 0; k < 6; k++) {
-            Bullet* b = FireBossBullet(15, 3, boss->x, boss->y, aim + k * Pi / 3, 3.8);
-            if (!b) break;
-            b->tag = TAG_VOLLEY;
-            b->param[0] = 1.0;
-        }
-        PlayFiringSound();
-    }
+    if (s == 300 || s == 320 || s == 340) FireStraightVolley(6, aim, 3.8);
     for (int i = 0; i < POOL_BULLETS; i++) {
         Bullet* b = &BossBulletPool.bullets[i];
         if (b->active <= 0 || b->tag != TAG_SPRAY || b->age != 50) continue;
@@ -74,10 +81,7 @@ void PurgerSpray(int) {
 void PurgerSprayHard(int) {
     Enemy* boss = Boss();
     int s = PhaseTime() % 400;
-    if (s == 320 || s == 350) {
-        boss->targetX = Random(300) + 50;
-        boss->targetY = Random(70) + 50;
-    }
+    if (s == 320 || s == 350) RoamTopOfField();
     double aim = AimAngle();
     if (s < 190) {
         for (int k = 0; k < 3; k++) {
@@ -91,15 +95,7 @@ void PurgerSprayHard(int) {
         }
         PlayFiringSound();
     }
-    if (s >= 270 && s <= 330 && s % 20 == 10) {
-        for (int k = 0; k < 8; k++) {
-            Bullet* b = FireBossBullet(15, 3, boss->x, boss->y, aim + k * Pi / 4, 4.0);
-            if (!b) break;
-            b->tag = TAG_VOLLEY;
-            b->param[0] = 1.0;
-        }
-        PlayFiringSound();
-    }
+    if (s >= 270 && s <= 330 && s % 20 == 10) FireStraightVolley(8, aim, 4.0);
     for (int i = 0; i < POOL_BULLETS; i++) {
         Bullet* b = &BossBulletPool.bullets[i];
         if (b->active <= 0 || b->tag != TAG_SPRAY || b->age != (int)b->param[0]) continue;
