@@ -31,7 +31,7 @@ static int MakeSpriteImage() {
 
 // angleStep 0 draws every sprite unrotated: the floor that the pre-rotated path aims at.
 static void DrawSprites(benchmark::State& state, int plain, double angleStep) {
-    PlatformSettings settings = {1, 32, 1, "bench"};
+    PlatformSettings settings = {1, 32, 1, "bench", DRAW_PATH_CHOSEN, 0, 0};
     if (PlatStart(&settings) != 0) {
         state.SkipWithError("platform did not start");
         return;

@@ -7,6 +7,7 @@ TESSIVANE_PACKAGES="
     fonts-ipafont-gothic
     libcairo2-dev libpango1.0-dev libsndfile1-dev libfluidsynth-dev fluid-soundfont-gm
     libgtest-dev libbenchmark-dev clang-format
+    xvfb xauth libgl1-mesa-dri
 "
 
 install_missing_packages() {

@@ -50,7 +50,7 @@ class OffscreenPlatform : public InTempFolder {
   protected:
     void SetUp() override {
         InTempFolder::SetUp();
-        PlatformSettings settings = {1, 32, 1, "test"};
+        PlatformSettings settings = {1, 32, 1, "test", DRAW_PATH_CHOSEN, 0, 0};
         ASSERT_EQ(PlatStart(&settings), 0);
     }
     void TearDown() override {

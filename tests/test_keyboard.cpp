@@ -37,7 +37,7 @@ TEST(KeyboardSnapshot, NoTwoScancodesShareANumber) {
 }
 
 TEST(KeyboardSnapshot, OffscreenSnapshotIsTheScriptedInput) {
-    PlatformSettings settings = {1, 32, 1, "test"};
+    PlatformSettings settings = {1, 32, 1, "test", DRAW_PATH_CHOSEN, 0, 0};
     ASSERT_EQ(PlatStart(&settings), 0);
     uint8_t keys[256] = {};
     keys[KEY_Z] = 1;
@@ -54,7 +54,7 @@ TEST(KeyboardSnapshot, OffscreenSnapshotIsTheScriptedInput) {
 
 // A key that goes down and up again between two frames is held in the next snapshot only.
 TEST(KeyboardSnapshot, ATapBetweenFramesIsSeenOnce) {
-    PlatformSettings settings = {1, 32, 1, "test"};
+    PlatformSettings settings = {1, 32, 1, "test", DRAW_PATH_CHOSEN, 0, 0};
     ASSERT_EQ(PlatStart(&settings), 0);
     uint8_t none[256] = {};
     SetScriptedInput(none, 0);

@@ -72,7 +72,7 @@ void FillScreen(int red, int green, int blue) {
 class TextTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        PlatformSettings settings{1, 32, 1, "t"};
+        PlatformSettings settings{1, 32, 1, "t", DRAW_PATH_CHOSEN, 0, 0};
         ASSERT_EQ(PlatStart(&settings), 0);
         // The draw state outlives a platform restart; start each case from plain drawing.
         SetBlend(BLEND_NONE, 255);

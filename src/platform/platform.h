@@ -7,12 +7,28 @@
 
 // ---- Window and screen ------------------------------------------------------------------------
 
+// How the game draws: the machine's choice (the GPU when it has a real one, else our own
+// software path), or either one forced.
+enum { DRAW_PATH_CHOSEN = 0, DRAW_PATH_SOFTWARE = 1, DRAW_PATH_GPU = 2 };
+
 struct PlatformSettings {
     int windowed;        // 1 window, 0 desktop full screen
     int colourBits;      // 16 or 32; kept for the settings' sake, the renderer is always 32-bit
-    int offscreen;       // 1: no window, no audio device, software renderer, virtual clock
+    int offscreen;       // 1: no audio device, virtual clock, and no window unless one is asked
     const char* caption; // window caption
+    int drawPath;        // a DRAW_PATH_ value; offscreen, CHOSEN draws in software
+    // Offscreen: a window this size shows every frame (0: none), so the present can be measured.
+    int shownWidth, shownHeight;
 };
+
+// The path named "gpu" or "software", else -1.
+int DrawPathOfName(const char* name);
+// The path the game draws by now: DRAW_PATH_SOFTWARE or DRAW_PATH_GPU.
+int PlatDrawPath();
+// 1 when every frame is shown in a window a player (or a screen grab) can see.
+int PlatShowsWindow();
+// Microseconds the last PresentScreen took (scaling and showing the finished picture).
+int64_t LastPresentMicros();
 
 constexpr int SCREEN_W = 640, SCREEN_H = 480;
 

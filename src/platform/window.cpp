@@ -1,10 +1,11 @@
-// Window, renderer and back buffer. In a window the game draws into a 640x480 target texture
-// that is shown letterboxed (integer scaling when it fits); offscreen it draws with SDL's
-// software renderer straight into a 640x480 surface.
+// Window, renderer and back buffer. On the GPU path the game draws into a 640x480 target
+// texture; on the software path it draws with our own blitter and SDL's software renderer into
+// a 640x480 surface, which the window shows through its own surface (present.cpp).
 #include "image_table.h"
 #include "platform.h"
+#include "present.h"
 
-#include <cmath>
+#include <cstring>
 
 std::recursive_mutex PlatformLock;
 SDL_Window* MainWindow;
@@ -12,9 +13,8 @@ SDL_Renderer* MainRenderer;
 int OffscreenMode;
 int DrawingEnabled = 1;
 int SoftwareRenderer;
-
-static SDL_Texture* BackBufferTexture; // windowed only
-static SDL_Surface* BackBufferSurface; // offscreen only
+static SDL_Texture* BackBufferTexture; // GPU path only
+static SDL_Surface* BackBufferSurface; // software path only
 static int QuitRequested;
 static SDL_Texture* CurrentTarget;
 
@@ -23,6 +23,21 @@ void CloseJoypad();
 
 int PlatIsOffscreen() {
     return OffscreenMode;
+}
+
+int PlatDrawPath() {
+    return BackBufferTexture ? DRAW_PATH_GPU : DRAW_PATH_SOFTWARE;
+}
+
+int PlatShowsWindow() {
+    return MainWindow && !(SDL_GetWindowFlags(MainWindow) & SDL_WINDOW_HIDDEN);
+}
+
+int DrawPathOfName(const char* name) {
+    if (!name) return -1;
+    if (strcmp(name, "gpu") == 0) return DRAW_PATH_GPU;
+    if (strcmp(name, "software") == 0) return DRAW_PATH_SOFTWARE;
+    return -1;
 }
 
 void SetDrawingEnabled(int on) {
@@ -41,12 +56,8 @@ static int InitialWindowScale() {
     return scale;
 }
 
-static SDL_Renderer* WindowRenderer; // shows the software back buffer in the window
-static SDL_Texture* WindowTexture;
-
 // OpenGL without a graphics card (Mesa's llvmpipe and the like) draws sprites far slower than
-// our own software path, so on such machines the game draws in software and only shows the
-// finished picture through the window's renderer.
+// our own software path, so on such machines the game draws in software unless told otherwise.
 static int RendererIsSoftwareGl(SDL_Renderer* renderer) {
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer, &info) != 0) return 0;
@@ -67,35 +78,59 @@ static int StartSoftwareBackBuffer() {
     return MainRenderer ? 0 : -1;
 }
 
-static int StartWindow(const PlatformSettings* settings) {
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) != 0) return -1;
-    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
-    int scale = settings->windowed ? InitialWindowScale() : 1;
+// The window: sized to a whole multiple of 640x480 for play, to what was asked offscreen, where
+// an unseen one only carries the GPU renderer.
+static int OpenWindow(const PlatformSettings* settings) {
+    int width = SCREEN_W, height = SCREEN_H;
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (!settings->windowed) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (!OffscreenMode) {
+        int scale = settings->windowed ? InitialWindowScale() : 1;
+        width *= scale;
+        height *= scale;
+        if (!settings->windowed) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    } else if (settings->shownWidth > 0 && settings->shownHeight > 0) {
+        width = settings->shownWidth;
+        height = settings->shownHeight;
+    } else {
+        flags |= SDL_WINDOW_HIDDEN;
+    }
     MainWindow = SDL_CreateWindow(settings->caption, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                  SCREEN_W * scale, SCREEN_H * scale, flags);
+                                  width, height, flags);
     if (!MainWindow) return -1;
     SDL_SetWindowMinimumSize(MainWindow, SCREEN_W / 2, SCREEN_H / 2);
+    return 0;
+}
+
+// The GPU path when it is forced, or chosen on a machine with a real graphics card; 0 when the
+// game draws by it, 1 when it goes to the software path instead, -1 when forced and impossible.
+static int StartGpuPath(int drawPath) {
+    if (drawPath == DRAW_PATH_SOFTWARE || (OffscreenMode && drawPath != DRAW_PATH_GPU)) return 1;
     SDL_Renderer* renderer =
         SDL_CreateRenderer(MainWindow, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
-    if (renderer && !RendererIsSoftwareGl(renderer)) {
+    if (renderer && (drawPath == DRAW_PATH_GPU || !RendererIsSoftwareGl(renderer))) {
         MainRenderer = renderer;
         BackBufferTexture = SDL_CreateTexture(MainRenderer, SDL_PIXELFORMAT_ARGB8888,
                                               SDL_TEXTUREACCESS_TARGET, SCREEN_W, SCREEN_H);
         return BackBufferTexture ? 0 : -1;
     }
-    if (!renderer) renderer = SDL_CreateRenderer(MainWindow, -1, SDL_RENDERER_SOFTWARE);
-    if (!renderer) return -1;
-    WindowRenderer = renderer;
-    WindowTexture = SDL_CreateTexture(WindowRenderer, SDL_PIXELFORMAT_ARGB8888,
-                                      SDL_TEXTUREACCESS_STREAMING, SCREEN_W, SCREEN_H);
-    if (!WindowTexture) return -1;
-    return StartSoftwareBackBuffer();
+    if (renderer) SDL_DestroyRenderer(renderer);
+    return drawPath == DRAW_PATH_GPU ? -1 : 1;
 }
 
-static int StartOffscreen() {
-    if (SDL_Init(SDL_INIT_EVENTS) != 0) return -1;
+static int StartDisplay(const PlatformSettings* settings) {
+    int wantsWindow = !OffscreenMode || settings->drawPath == DRAW_PATH_GPU ||
+                      (settings->shownWidth > 0 && settings->shownHeight > 0);
+    Uint32 systems = OffscreenMode ? SDL_INIT_EVENTS : SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER;
+    if (wantsWindow) systems |= SDL_INIT_VIDEO;
+    if (SDL_Init(systems) != 0) return -1;
+    if (!wantsWindow) return StartSoftwareBackBuffer();
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    // The software path shows its picture through the window's own surface: straight to the
+    // X server, not through an OpenGL texture drawn in software.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (OpenWindow(settings) != 0) return -1;
+    int gpu = StartGpuPath(settings->drawPath);
+    if (gpu <= 0) return gpu;
     return StartSoftwareBackBuffer();
 }
 
@@ -104,7 +139,7 @@ int PlatStart(const PlatformSettings* settings) {
     DrawingEnabled = 1;
     CurrentDraw = DrawState{BLEND_NONE, 255, 255, 255, 255, FILTER_NEAREST};
     QuitRequested = 0;
-    int failed = OffscreenMode ? StartOffscreen() : StartWindow(settings);
+    int failed = StartDisplay(settings);
     if (!failed) {
         SDL_RendererInfo info;
         SoftwareRenderer = SDL_GetRendererInfo(MainRenderer, &info) == 0 &&
@@ -130,10 +165,7 @@ void PlatShutdown() {
     for (int i = 1; i < MAX_IMAGES; i++) FreeImage(i);
     if (BackBufferTexture) DestroyTexture(BackBufferTexture);
     if (MainRenderer) SDL_DestroyRenderer(MainRenderer);
-    if (WindowTexture) SDL_DestroyTexture(WindowTexture);
-    if (WindowRenderer) SDL_DestroyRenderer(WindowRenderer);
-    WindowTexture = nullptr;
-    WindowRenderer = nullptr;
+    ForgetShownPicture();
     if (BackBufferSurface) SDL_FreeSurface(BackBufferSurface);
     if (MainWindow) SDL_DestroyWindow(MainWindow);
     BackBufferTexture = nullptr;
@@ -148,6 +180,9 @@ int PlatPumpMessages() {
     while (SDL_PollEvent(&event)) {
         if (event.type == SDL_QUIT) QuitRequested = 1;
         HandleInputEvent(&event);
+        // An uncovered window has lost its black borders too.
+        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED)
+            ForgetShownPicture();
         // Alt+Enter switches between a window and the full screen, as players expect.
         if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_RETURN &&
             (event.key.keysym.mod & KMOD_ALT) && MainWindow) {
@@ -203,46 +238,25 @@ int ClearDrawTarget() {
     return SDL_RenderClear(MainRenderer);
 }
 
-// Letterboxed, and at a whole multiple of 640x480 whenever one fits, so pixels stay square.
-static SDL_Rect ScreenPlacement(SDL_Renderer* renderer) {
-    int outW = SCREEN_W, outH = SCREEN_H;
-    SDL_GetRendererOutputSize(renderer, &outW, &outH);
-    double fit = fmin((double)outW / SCREEN_W, (double)outH / SCREEN_H);
-    double scale = fit >= 1 ? floor(fit) : fit;
-    int w = (int)(SCREEN_W * scale), h = (int)(SCREEN_H * scale);
-    return SDL_Rect{(outW - w) / 2, (outH - h) / 2, w, h};
-}
-
-// Letterboxes the finished 640x480 picture in the window.
-static void ShowInWindow(SDL_Renderer* renderer, SDL_Texture* picture) {
-    SDL_Rect where = ScreenPlacement(renderer);
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
-    SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_NONE);
-    SDL_SetTextureScaleMode(picture,
-                            where.w % SCREEN_W == 0 ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
-    SDL_RenderCopy(renderer, picture, nullptr, &where);
-    SDL_RenderPresent(renderer);
-}
-
 void PresentScreen() {
+    int64_t started = RealClockMicros();
     AudioPump();
     if (!MainRenderer) return;
     FlushSprites();
     if (DrawingEnabled) DrawDebugLines();
     FlushSprites();
-    if (OffscreenMode) return;
-    if (WindowRenderer) {
-        SDL_RenderFlush(MainRenderer);
-        SDL_UpdateTexture(WindowTexture, nullptr, BackBufferSurface->pixels,
-                          BackBufferSurface->pitch);
-        ShowInWindow(WindowRenderer, WindowTexture);
-        return;
+    if (PlatShowsWindow()) {
+        if (BackBufferTexture) {
+            SDL_SetRenderTarget(MainRenderer, nullptr);
+            ForgetTextureState();
+            ShowTexture(MainRenderer, BackBufferTexture);
+            SDL_SetRenderTarget(MainRenderer, CurrentTarget);
+        } else {
+            SDL_RenderFlush(MainRenderer);
+            ShowSurface(MainWindow, BackBufferSurface);
+        }
     }
-    SDL_SetRenderTarget(MainRenderer, nullptr);
-    ForgetTextureState();
-    ShowInWindow(MainRenderer, BackBufferTexture);
-    SDL_SetRenderTarget(MainRenderer, CurrentTarget);
+    RecordPresentMicros(RealClockMicros() - started);
 }
 
 int SaveScreenshot(const char* path) {

@@ -23,10 +23,13 @@
 #include "shell/stage_flow.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <sys/stat.h>
 
 FrameHook BeforeFrameHook;
 FrameHook AfterPresentHook;
+DisplayRequest StartUpDisplay;
+const char* const DrawPathVariable = "TESSIVANE_DRAWING";
 int32_t LoopPass;
 
 static const int32_t MoneyLimit = 999999;
@@ -37,6 +40,19 @@ static const int DefaultTextSize = 12;
 static int32_t VolumeDivisorOf(int32_t setting) {
     static const int32_t Divisors[3] = {1, 4, 0};
     return setting >= 0 && setting <= 2 ? Divisors[setting] : 0;
+}
+
+// The simulator's request, else the environment's switch; a value it does not know is said and
+// left to the machine's choice.
+static int ChooseDrawPath() {
+    if (StartUpDisplay.drawPath != DRAW_PATH_CHOSEN) return StartUpDisplay.drawPath;
+    const char* asked = getenv(DrawPathVariable);
+    if (!asked || !*asked) return DRAW_PATH_CHOSEN;
+    int path = DrawPathOfName(asked);
+    if (path >= 0) return path;
+    fprintf(stderr, "tessivane: %s=%s is neither gpu nor software; the machine chooses\n",
+            DrawPathVariable, asked);
+    return DRAW_PATH_CHOSEN;
 }
 
 static int ChooseWindowed(int offscreen) {
@@ -56,6 +72,9 @@ int StartUp(int offscreen) {
     settings.windowed = ChooseWindowed(offscreen);
     settings.colourBits = ConfigData[CONFIG_COLOUR_DEPTH] == 1 ? 16 : 32;
     settings.caption = "Tessivane";
+    settings.drawPath = ChooseDrawPath();
+    settings.shownWidth = StartUpDisplay.shownWidth;
+    settings.shownHeight = StartUpDisplay.shownHeight;
     LowSpecMode = ConfigData[CONFIG_LOW_SPEC] == 1;
     VibrationOff = ConfigData[CONFIG_VIBRATION_OFF] == 1;
     SoundVolumeDivisor = VolumeDivisorOf(ConfigData[CONFIG_EFFECT_VOLUME]);

@@ -17,3 +17,13 @@ typedef void (*FrameHook)(int pass);
 extern FrameHook BeforeFrameHook;
 extern FrameHook AfterPresentHook;
 extern int32_t LoopPass; // passes run since start-up
+
+// The display the simulator asks for before start-up: a forced draw path and, offscreen, a
+// shown window (0 for none). Zero in the game, which takes its draw path from the environment.
+struct DisplayRequest {
+    int32_t drawPath; // a DRAW_PATH_ value
+    int32_t shownWidth, shownHeight;
+};
+extern DisplayRequest StartUpDisplay;
+// Names the switch that forces a draw path in the game: TESSIVANE_DRAWING=gpu or software.
+extern const char* const DrawPathVariable;

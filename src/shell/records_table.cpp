@@ -357,6 +357,7 @@ const RecordEntry Records[] = {
     RECORD(LoadingMeterBack, RECORD_HANDLES, KEPT_AT_STAGE_START, nullptr),
     RECORD(LoadingMeterBar, RECORD_HANDLES, KEPT_AT_STAGE_START, nullptr),
     RECORD(BeforeFrameHook, RECORD_HANDLES, KEPT_AT_STAGE_START, nullptr),
+    RECORD(StartUpDisplay, RECORD_HANDLES, KEPT_AT_STAGE_START, nullptr),
     RECORD(AfterPresentHook, RECORD_HANDLES, KEPT_AT_STAGE_START, nullptr),
     RECORD(ModeHandlers, RECORD_HANDLES, KEPT_AT_STAGE_START, nullptr),
     RECORD(BarrageTable, RECORD_HANDLES, KEPT_AT_STAGE_START, nullptr),

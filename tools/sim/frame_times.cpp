@@ -1,4 +1,5 @@
 #include "frame_times.h"
+#include "platform/platform.h"
 
 #include <algorithm>
 
@@ -15,6 +16,7 @@ const char* const PlayFramePartNames[PLAY_FRAME_PARTS] = {
 void AddFrameTime(FrameTimes* times, int frame, int64_t whole) {
     times->whole.push_back((int32_t)whole);
     times->frameOf.push_back(frame);
+    times->present.push_back((int32_t)LastPresentMicros());
     int played = ProfilerIndex >= FIRST_PLAY_CHECKPOINT + PLAY_FRAME_PARTS + 1;
     times->partsAt.push_back(played ? (int32_t)times->parts[0].size() : -1);
     if (!played) return;
@@ -63,6 +65,8 @@ void PrintFrameTimes(FILE* out, const FrameTimes* times, int worstShown) {
     PrintRow(out, "whole frame", times->whole);
     for (int i = 0; i < PLAY_FRAME_PARTS; i++)
         PrintRow(out, PlayFramePartNames[i], times->parts[i]);
+    // Only a shown window has a present worth the name.
+    if (PlatShowsWindow()) PrintRow(out, "present", times->present);
     fprintf(out, "frames over %.1f ms: %d of %zu\n", (int)FRAME_PERIOD_US / 1000.0,
             FramesOverBudget(times), times->whole.size());
     // A stage's first second loads and settles; what a player feels is judged after it.

@@ -21,6 +21,7 @@ struct FrameTimes {
     std::vector<int32_t> parts[PLAY_FRAME_PARTS]; // one a play frame
     std::vector<int32_t> frameOf;                 // the frame number of each whole entry
     std::vector<int32_t> partsAt; // each whole entry's place in parts, -1 outside play frames
+    std::vector<int32_t> present; // one a frame: scaling and showing the picture in a window
 };
 
 // Adds this frame: whole is its microseconds; the parts come from the profiler's real-clock

@@ -82,6 +82,7 @@ static void Usage(FILE* out) {
             "                     [--replay FILE]\n"
             "                     [--stage-frame N] [--practice P] [--mode M]\n"
             "                     [--mix FILE.raw [--effects none|N]]\n"
+            "                     [--draw-path gpu|software] [--window WxH]\n"
             "       tessivane-sim --records\n"
             "  --frames N         run N passes of the game loop (counted from the stage start\n"
             "                     when --stage is given)\n"
@@ -121,6 +122,10 @@ static void Usage(FILE* out) {
             "                     FILE.raw.events, each effect started: 'SAMPLE SOUND-NUMBER'\n"
             "  --effects WHICH    with --mix: 'none' silences every effect, a sound number\n"
             "                     silences all effects but that one (the music plays on)\n"
+            "  --draw-path PATH   draw through the GPU renderer (a hidden window's, which needs a\n"
+            "                     display: Xvfb will do) or our software path (the default)\n"
+            "  --window WxH       show every frame in a window of that size, as the game does,\n"
+            "                     so --bench measures the present too\n"
             "  --records          list the records table (name, bytes, role, stage start) and\n"
             "                     run nothing\n",
             (unsigned)OFFSCREEN_DEFAULT_SEED);
@@ -233,6 +238,18 @@ static int ParseOptions(int argc, char** argv) {
         } else if (strcmp(flag, "--replay") == 0) {
             if (AbsolutePath(argv[++i], ReplayPath)) return Fail("--replay path too long", "");
             Options.replayPath = ReplayPath;
+        } else if (strcmp(flag, "--draw-path") == 0) {
+            int path = DrawPathOfName(argv[++i]);
+            if (path < 0) return Fail("bad --draw-path (gpu or software):", argv[i]);
+            StartUpDisplay.drawPath = path;
+        } else if (strcmp(flag, "--window") == 0) {
+            int width = 0, height = 0;
+            char extra = 0;
+            if (sscanf(argv[++i], "%dx%d%c", &width, &height, &extra) != 2 ||
+                width < SCREEN_W / 2 || height < SCREEN_H / 2 || width > 8192 || height > 8192)
+                return Fail("bad --window (WxH, from 320x240 to 8192x8192):", argv[i]);
+            StartUpDisplay.shownWidth = width;
+            StartUpDisplay.shownHeight = height;
         } else if (strcmp(flag, "--baseline") == 0) {
             const char* style = argv[++i];
             if (strcmp(style, "still") == 0)
