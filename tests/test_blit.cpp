@@ -266,6 +266,76 @@ TEST_F(DirectBlits, RotatedSpritesAtTwiceTheSize) {
     EXPECT_EQ(ScreenPixel(108, 100), 0u);
 }
 
+// The whole back buffer, read once.
+static std::vector<uint32_t> ScreenPixels() {
+    FlushSprites();
+    std::vector<uint32_t> pixels(SCREEN_W * SCREEN_H);
+    SDL_RenderReadPixels(MainRenderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(),
+                         SCREEN_W * 4);
+    for (uint32_t& p : pixels) p &= 0xFFFFFF;
+    return pixels;
+}
+
+static int ChannelsApart(uint32_t a, uint32_t b) {
+    int most = 0;
+    for (int shift = 0; shift < 24; shift += 8) {
+        int d = abs((int)(a >> shift & 255) - (int)(b >> shift & 255));
+        most = d > most ? d : most;
+    }
+    return most;
+}
+
+// Large pictures turned, stretched or put on four corners are drawn by our own code; they land
+// where SDL's own drawing (the plain sprite path) puts them, in the same colours, on the same
+// side up and the same way round, blended by the same parameter.
+TEST_F(DirectBlits, LargePicturesTurnedStretchedOrOnCornersLandAsSdlDrawsThem) {
+    // Four colour quarters (the top right one half clear) and a clear border: a picture mirrored,
+    // turned the wrong way or blended wrongly shows at once.
+    ASSERT_EQ(WriteTestPng("large.png", 200, 60,
+                           [](int x, int y) {
+                               if (x < 4 || y < 4 || x >= 196 || y >= 56) return 0u;
+                               if (y < 30) return x < 100 ? 0xFFFF2020u : 0x8020FF20u;
+                               return x < 100 ? 0xFF2020FFu : 0xFFFFFF20u;
+                           }),
+              0);
+    int large = LoadImage("large.png");
+    ASSERT_NE(large, 0);
+    struct Case {
+        const char* name;
+        void (*draw)(int image);
+    };
+    const Case cases[] = {
+        {"turned a quarter, half as large again",
+         [](int image) { DrawImagePivot(300, 240, 100, 30, 1.5, M_PI / 2, image, 1, 0); }},
+        {"turned a little, smaller, mirrored",
+         [](int image) { DrawImagePivot(250, 200, 20, 10, 0.7, 0.5, image, 1, 1); }},
+        {"stretched", [](int image) { DrawImageStretched(40, 30, 373, 101, image, 1); }},
+        {"on four corners",
+         [](int image) { DrawImageQuad(100, 100, 400, 140, 380, 300, 90, 260, image, 1); }},
+    };
+    for (const Case& c : cases) {
+        SetBlend(BLEND_ALPHA, 200);
+        ClearDrawTarget();
+        c.draw(large);
+        std::vector<uint32_t> ours = ScreenPixels();
+        SetSpritePath(1);
+        ClearDrawTarget();
+        c.draw(large);
+        std::vector<uint32_t> sdl = ScreenPixels();
+        SetSpritePath(0);
+        SetBlend(BLEND_NONE, 255);
+        int covered = 0, apart = 0;
+        for (size_t i = 0; i < ours.size(); i++) {
+            covered += sdl[i] != 0;
+            apart += ChannelsApart(ours[i], sdl[i]) > 40;
+        }
+        EXPECT_GT(covered, 4000) << c.name;
+        // Only pixels along the edges, where the two sample differently, may differ; a picture
+        // mirrored, turned or blended wrongly differs over most of it.
+        EXPECT_LT(apart, covered / 12) << c.name << ": " << apart << " of " << covered;
+    }
+}
+
 // ---- Triangles ---------------------------------------------------------------------------------
 
 static uint32_t CellColour(int x, int y) {

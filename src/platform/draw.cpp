@@ -147,6 +147,23 @@ static int DrawImageDirect(ImageRecord* image, double x, double y, int transpare
                       image->width, image->height, left, top, nullptr, transparent, 0);
 }
 
+static int DrawQuadDirect(ImageRecord* image, const SDL_FPoint* corners, int transparent,
+                          int mirror);
+
+// Software back buffer: a blended image drawn at another size by our own code, from the
+// nearest pixels of its premultiplied copy.
+static int DrawStretchedDirect(ImageRecord* image, double x1, double y1, double x2, double y2,
+                               int transparent) {
+    if (!transparent || x2 <= x1 || y2 <= y1) return 0;
+    const uint32_t* premultiplied = PremultipliedPixelsOf(image);
+    if (!premultiplied) return 0;
+    int left = (int)floor(x1 + 0.5), top = (int)floor(y1 + 0.5);
+    int right = (int)floor(x2 + 0.5), bottom = (int)floor(y2 + 0.5);
+    if (right <= left || bottom <= top) return 1;
+    return DirectBlitScaled(premultiplied, image->width, image->width, image->height, left, top,
+                            right - left, bottom - top, 1, 1);
+}
+
 void PrepareImageForDrawing(int handle) {
     std::lock_guard<std::recursive_mutex> hold(PlatformLock);
     ImageRecord* image = ImageOf(handle);
@@ -169,6 +186,9 @@ void DrawImageStretched(double x1, double y1, double x2, double y2, int handle, 
         int sameSize = x2 - x1 == image->width && y2 - y1 == image->height;
         if (!PlainSpritePath && sameSize && sheet->pixels &&
             DrawImageDirect(image, x1, y1, transparent))
+            return;
+        if (!PlainSpritePath && !sameSize &&
+            DrawStretchedDirect(image, x1, y1, x2, y2, transparent))
             return;
         SDL_Texture* texture = TextureOf(image);
         if (!texture) return;
@@ -212,6 +232,10 @@ void DrawImagePivot(double x, double y, double pivotX, double pivotY, double sca
                     int handle, int transparent, int mirror) {
     ImageRecord* image = ImageOf(handle);
     if (!CanDraw() || !image) return;
+    SDL_FPoint corners[4];
+    RotatedCorners(x, y, pivotX, pivotY, image->width, image->height, scale, angle, corners);
+    if (SoftwareRenderer && !PlainSpritePath && DrawQuadDirect(image, corners, transparent, mirror))
+        return;
     if (SoftwareRenderer || PlainSpritePath) {
         SDL_FRect where = {(float)(x - pivotX * scale), (float)(y - pivotY * scale),
                            (float)(image->width * scale), (float)(image->height * scale)};
@@ -219,8 +243,6 @@ void DrawImagePivot(double x, double y, double pivotX, double pivotY, double sca
         CopyRect(image, &where, angle, &pivot, transparent, mirror);
         return;
     }
-    SDL_FPoint corners[4];
-    RotatedCorners(x, y, pivotX, pivotY, image->width, image->height, scale, angle, corners);
     QueueImageQuad(image, corners, transparent, mirror);
 }
 
@@ -232,6 +254,7 @@ void DrawImageQuad(double x1, double y1, double x2, double y2, double x3, double
                              {(float)x2, (float)y2},
                              {(float)x3, (float)y3},
                              {(float)x4, (float)y4}};
+    if (DrawQuadDirect(image, corners, transparent, 0)) return;
     QueueImageQuad(image, corners, transparent, 0);
 }
 
@@ -259,6 +282,29 @@ static int DrawTrianglesDirect(ImageRecord* image, const SDL_Vertex* projected, 
         DirectTriangle(corners, texels, image->width, image->height, transparent);
     }
     return 1;
+}
+
+// Software back buffer: a blended image on any four corners (top-left, top-right, bottom-right,
+// bottom-left) as two of our own triangles. SDL's software renderer rotates and scales a large
+// picture a pixel at a time and was most of a bomb's frame.
+static int DrawQuadDirect(ImageRecord* image, const SDL_FPoint* corners, int transparent,
+                          int mirror) {
+    if (!transparent) return 0;
+    const Sheet* sheet = &Sheets[image->sheet];
+    float u0 = (float)image->x / sheet->width, v0 = (float)image->y / sheet->height;
+    float u1 = (float)(image->x + image->width) / sheet->width;
+    float v1 = (float)(image->y + image->height) / sheet->height;
+    if (mirror) {
+        float swap = u0;
+        u0 = u1;
+        u1 = swap;
+    }
+    const SDL_FPoint uv[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
+    const int order[6] = {0, 1, 2, 0, 2, 3};
+    SDL_Color colour = CurrentVertexColour();
+    SDL_Vertex vertices[6];
+    for (int i = 0; i < 6; i++) vertices[i] = SDL_Vertex{corners[order[i]], colour, uv[order[i]]};
+    return DrawTrianglesDirect(image, vertices, 6, transparent);
 }
 
 void DrawTriangles3D(const Vertex3D* vertices, int count, int handle, int transparent) {
