@@ -1,22 +1,32 @@
 #include "barrage_fixture.h"
+#include "platform/image_table.h"
 
 #include <vector>
 
-// Bullets of every kind and colour, the player's balls and the snow are turned ahead of play:
-// drawing busy phases, with their many kinds at every angle, builds none of their tiles in a
-// play frame.
+// Every picture drawn turned in numbers (bullets of every kind and colour, items, the player's
+// balls and shots, the snow, petals and maple leaves, and the stage's river lights) is turned
+// ahead of play, and no play frame builds a tile of any picture: busy phases with a bomb, their
+// many kinds at every angle, leave every picture's tiles as loading and the stage start made
+// them.
 class PreparedTiles : public BarrageFight {};
 
-TEST_F(PreparedTiles, NoBulletTileIsBuiltDuringPlay) {
-    std::vector<int> handles = {ImageHandles[IMG_PLAYER_BALL], SnowImage};
+// Tiles built so far over every image there is.
+static long TilesOfEveryImage() {
+    long tiles = 0;
+    for (int handle = 1; handle < MAX_IMAGES; handle++) tiles += RotatedTilesReady(handle);
+    return tiles;
+}
+
+TEST_F(PreparedTiles, NoTileIsBuiltDuringPlay) {
+    std::vector<int> prepared = {ImageHandles[IMG_PLAYER_BALL], ImageHandles[IMG_SHOT_00A],
+                                 ImageHandles[IMG_ENEMY_HIT], SnowImage, PetalImage};
+    for (int32_t handle : MapleImages) prepared.push_back(handle);
+    for (const auto& kind : ItemImages)
+        for (int32_t handle : kind) prepared.push_back(handle);
     for (const auto& kind : BulletImages)
         for (int32_t handle : kind)
-            if (handle != 0) handles.push_back(handle);
-    std::vector<int> ready;
-    for (int handle : handles) {
-        ready.push_back(RotatedTilesReady(handle));
-        ASSERT_GT(ready.back(), 0) << handle; // loading prepared them
-    }
+            if (handle != 0) prepared.push_back(handle);
+    for (int handle : prepared) ASSERT_GT(RotatedTilesReady(handle), 0) << handle;
     SetDrawingEnabled(1);
     struct {
         int stage, difficulty, phase;
@@ -24,9 +34,17 @@ TEST_F(PreparedTiles, NoBulletTileIsBuiltDuringPlay) {
     for (const auto& p : Phases) {
         SCOPED_TRACE(testing::Message() << "stage " << p.stage << " phase " << p.phase);
         StartPhase(p.stage, p.difficulty, p.phase);
-        for (int frame = 0; frame < 240; frame++) SafeFrame({KEY_Z});
+        // The stage start prepared its river lights, where it has them.
+        for (int32_t handle : RiverLightImages) {
+            if (handle == 0) continue;
+            EXPECT_GT(RotatedTilesReady(handle), 0) << handle;
+        }
+        long before = TilesOfEveryImage();
+        for (int frame = 0; frame < 240; frame++) {
+            if (frame == 10) SafeFrame({KEY_Z, KEY_X});
+            SafeFrame({KEY_Z});
+        }
         EXPECT_GT(ActiveBullets(), 0);
-        for (size_t i = 0; i < handles.size(); i++)
-            EXPECT_EQ(RotatedTilesReady(handles[i]), ready[i]) << handles[i];
+        EXPECT_EQ(TilesOfEveryImage(), before);
     }
 }

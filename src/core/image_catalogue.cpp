@@ -163,19 +163,30 @@ static void LoadEntry(const ImageLoad* entry) {
     for (int i = 1; i <= entry->copies; i++) entry->handles[i] = entry->handles[0];
 }
 
+// The catalogue's single pictures drawn turned by the dozen.
+static const int TurnedInNumbers[] = {
+    IMG_PLAYER_BALL, IMG_SHOT_00A, IMG_SHOT_00B, IMG_SHOT_10,   IMG_SHOT_11,
+    IMG_SHOT_01A,    IMG_SHOT_01B, IMG_SHOT_12,  IMG_ENEMY_HIT,
+};
+
 void LoadImageTables() {
     for (const auto& entry : ImageLoads) {
         LoadEntry(&entry);
         if (entry.progress) LoadProgress++;
     }
-    // Any bullet may fill the field at any angle at once: all of them are turned ahead of play,
-    // with the player's balls and the snow. (The big maple leaves and river lights, a few tiles
-    // a frame at most, are left to build as they turn: ahead of play they would cost 100 MB.)
+    // Every picture drawn turned in numbers is turned ahead of play, at every angle step: any
+    // bullet may fill the field at any angle at once, a phase's end turns them all into items,
+    // and the player's shots, the hits and the falling leaves and petals come by the dozen.
+    // Any other turned picture is drawn by triangles.
     for (const auto& kind : BulletImages)
         for (int32_t handle : kind)
             if (handle != 0) PrepareImageForDrawing(handle);
-    PrepareImageForDrawing(ImageHandles[IMG_PLAYER_BALL]);
+    for (const auto& kind : ItemImages)
+        for (int32_t handle : kind) PrepareImageForDrawing(handle);
+    for (int32_t handle : MapleImages) PrepareImageForDrawing(handle);
+    for (int image : TurnedInNumbers) PrepareImageForDrawing(ImageHandles[image]);
     PrepareImageForDrawing(SnowImage);
+    PrepareImageForDrawing(PetalImage);
 }
 
 // ---- Per stage --------------------------------------------------------------------------------
@@ -262,6 +273,9 @@ void LoadStageAssets(int stage) {
     }
     for (const auto& entry : StageLoads)
         if (entry.stage == stage) LoadEntry(&entry.load);
+    // The river's lights turn by the dozen over the whole stage.
+    for (int32_t handle : RiverLightImages)
+        if (handle != 0) PrepareImageForDrawing(handle);
     if (stage == RAINBOW_STAGE && SoundVolumeDivisor != 0) {
         SoundTable[SOUND_RAINBOW] = LoadSound(RainbowSoundPath);
         SoundTable[SOUND_RAINBOW_MUSIC] = LoadSound(RainbowMusicPath);

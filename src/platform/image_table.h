@@ -21,9 +21,9 @@ struct Sheet {
 struct ImageRecord {
     int sheet; // 0 = free record
     int x, y, width, height;
-    RotationCache* rotation[2]; // pre-rotated tiles, plain and mirrored, built on first use
-    RowSpan* spans;             // where each row has visible pixels; null for screen images
-    uint32_t* premultiplied;    // its pixels premultiplied, made on its first blended direct draw
+    RotationCache* rotation; // pre-rotated tiles (never mirrored), prepared ahead of play
+    RowSpan* spans;          // where each row has visible pixels; null for screen images
+    uint32_t* premultiplied; // its pixels premultiplied, made on its first blended direct draw
 };
 
 extern Sheet Sheets[MAX_SHEETS];
@@ -32,7 +32,7 @@ extern ImageRecord Images[MAX_IMAGES];
 ImageRecord* ImageOf(int handle); // null for 0, out of range or free handles
 // Main thread only: the texture of the record's sheet, created on first use.
 SDL_Texture* TextureOf(const ImageRecord* image);
-void FreeRotationCaches(ImageRecord* image);
+void FreeRotationCache(ImageRecord* image);
 SDL_Texture* TargetTextureOf(int handle); // null unless the image is a screen image
 
 // The SDL blend mode of the current drawing state.
@@ -48,8 +48,8 @@ void QueueImageQuad(const ImageRecord* image, const SDL_FPoint* corners, int tra
                     int mirror);
 void QueueTriangles(const ImageRecord* image, const SDL_Vertex* vertices, int count,
                     int transparent);
-// Software renderer: draws a rotated, scaled image from its pre-rotated tiles; 0 when the
-// image is too big for the cache and the caller must rotate it the slow way.
+// Software renderer: draws a rotated, scaled image from its pre-rotated tiles; 0 when its tiles
+// were not prepared ahead (or it is too big for them) and the caller must turn it another way.
 int DrawPreRotated(ImageRecord* image, double x, double y, double scale, double angle,
                    int transparent, int mirror);
 extern int PlainSpritePath;

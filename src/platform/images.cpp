@@ -95,8 +95,7 @@ int LoadImageGrid(const char* path, int total, int columns, int rows, int cellW,
         int x = (i % columns) * cellW, y = (i / columns) * cellH;
         RowSpan* spans = (RowSpan*)malloc(cellH * sizeof(RowSpan));
         if (spans) FindRowSpans(s->pixels + y * s->width + x, s->width, cellW, cellH, spans);
-        Images[first + i] =
-            ImageRecord{sheet, x, y, cellW, cellH, {nullptr, nullptr}, spans, nullptr};
+        Images[first + i] = ImageRecord{sheet, x, y, cellW, cellH, nullptr, spans, nullptr};
         handles[i] = first + i;
     }
     s->refs = total;
@@ -112,8 +111,7 @@ int MakeScreenImage() {
                                              SDL_TEXTUREACCESS_TARGET, SCREEN_W, SCREEN_H);
     if (!texture) return 0;
     Sheets[sheet] = Sheet{1, texture, nullptr, SCREEN_W, SCREEN_H, 1};
-    Images[handle] =
-        ImageRecord{sheet, 0, 0, SCREEN_W, SCREEN_H, {nullptr, nullptr}, nullptr, nullptr};
+    Images[handle] = ImageRecord{sheet, 0, 0, SCREEN_W, SCREEN_H, nullptr, nullptr, nullptr};
     return handle;
 }
 
@@ -122,7 +120,7 @@ void FreeImage(int handle) {
     ImageRecord* image = ImageOf(handle);
     if (!image) return;
     FlushSprites();
-    FreeRotationCaches(image);
+    FreeRotationCache(image);
     free(image->spans);
     free(image->premultiplied);
     int sheet = image->sheet;

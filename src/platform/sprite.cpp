@@ -1,7 +1,8 @@
 // The sprite path, where tens of thousands of bullets a frame are drawn.
 // GPU renderers: quads are batched into SDL_RenderGeometry calls, flushed only when the
 // texture or the blend state changes. The software renderer rotates badly but copies fast,
-// so rotated sprites come from tiles pre-rotated in a few dozen angle steps.
+// so rotated bullets come from tiles pre-rotated in a few dozen angle steps at load, and other
+// turned pictures from our own triangles (draw.cpp).
 #include "blend.h"
 #include "image_table.h"
 #include "platform.h"
@@ -102,12 +103,11 @@ struct RotationCache {
     int steps; // angle steps over a full turn
     // Each tile trimmed to its visible pixels: fewer pixels to blend on every copy.
     SDL_Rect visible[MAX_ANGLE_STEPS];
-    uint8_t built[MAX_ANGLE_STEPS];   // tiles are rotated on first use, one angle at a time
+    uint8_t built[MAX_ANGLE_STEPS];   // tiles rotated so far, one angle at a time
     uint32_t* tiles[MAX_ANGLE_STEPS]; // each tile's visible pixels, for our own blending
     RowSpan* spans[MAX_ANGLE_STEPS];  // and where each of its rows holds them
     int columns;                      // tiles per atlas row
     int rows;
-    int mirror;
 };
 
 // Bilinear sample of premultiplied colour, so transparent edges do not darken the tile.
@@ -146,8 +146,7 @@ static void NarrowColumns(double start, double step, double lo, double hi, doubl
 
 // Rotates the image into a tile buffer of cell x cell pixels; returns the rectangle of its
 // visible pixels within the tile.
-static SDL_Rect RotateIntoTile(const ImageRecord* image, int mirror, double angle, int cell,
-                               uint32_t* tile) {
+static SDL_Rect RotateIntoTile(const ImageRecord* image, double angle, int cell, uint32_t* tile) {
     const Sheet* sheet = &Sheets[image->sheet];
     double c = cos(angle), s = sin(angle);
     double centreX = image->width / 2.0, centreY = image->height / 2.0;
@@ -159,10 +158,6 @@ static SDL_Rect RotateIntoTile(const ImageRecord* image, int mirror, double angl
         double dx0 = 0.5 - cell / 2.0, dy = ty + 0.5 - cell / 2.0;
         double sx0 = dx0 * c + dy * s + centreX - 0.5, sxStep = c;
         double sy0 = -dx0 * s + dy * c + centreY - 0.5, syStep = -s;
-        if (mirror) {
-            sx0 = image->width - 1 - sx0;
-            sxStep = -sxStep;
-        }
         // Only the columns whose point lies within a pixel of the picture can show anything.
         double from = 0, to = cell - 1;
         NarrowColumns(sx0, sxStep, -1, image->width, &from, &to);
@@ -189,7 +184,7 @@ static SDL_Rect RotateIntoTile(const ImageRecord* image, int mirror, double angl
     return SDL_Rect{left, top, right - left + 1, bottom - top + 1};
 }
 
-static RotationCache* BuildRotationCache(const ImageRecord* image, int mirror) {
+static RotationCache* BuildRotationCache(const ImageRecord* image) {
     const Sheet* sheet = &Sheets[image->sheet];
     double radius =
         sqrt((double)image->width * image->width + (double)image->height * image->height) / 2;
@@ -208,7 +203,6 @@ static RotationCache* BuildRotationCache(const ImageRecord* image, int mirror) {
     cache->rows = rows;
     cache->steps = steps;
     cache->columns = columns;
-    cache->mirror = mirror;
     return cache;
 }
 
@@ -222,12 +216,11 @@ static void UploadTile(RotationCache* cache, int step) {
     SDL_UpdateTexture(cache->atlas, visible, straight, visible->w * 4);
 }
 
-// Rotates one angle step, ahead of play or the first time it is drawn.
+// Rotates one angle step, ahead of play.
 static void BuildTile(RotationCache* cache, const ImageRecord* image, int step) {
     static uint32_t tile[MAX_ROTATED_CELL * MAX_ROTATED_CELL];
     int cell = cache->cell;
-    SDL_Rect visible =
-        RotateIntoTile(image, cache->mirror, 2 * M_PI * step / cache->steps, cell, tile);
+    SDL_Rect visible = RotateIntoTile(image, 2 * M_PI * step / cache->steps, cell, tile);
     SDL_Rect where = {(step % cache->columns) * cell, (step / cache->columns) * cell, cell, cell};
     cache->visible[step] = SDL_Rect{where.x + visible.x, where.y + visible.y, visible.w, visible.h};
     cache->built[step] = 1;
@@ -262,15 +255,13 @@ static SDL_Texture* AtlasOf(RotationCache* cache) {
 
 int DrawPreRotated(ImageRecord* image, double x, double y, double scale, double angle,
                    int transparent, int mirror) {
-    RotationCache* cache = image->rotation[mirror ? 1 : 0];
-    if (!cache) {
-        cache = BuildRotationCache(image, mirror);
-        if (!cache) return 0;
-        image->rotation[mirror ? 1 : 0] = cache;
-    }
+    // Only tiles prepared ahead are used: building one costs more than drawing the picture
+    // turned by our own triangles, which is what every other picture gets.
+    RotationCache* cache = image->rotation;
+    if (!cache || mirror) return 0;
     double turns = angle / (2 * M_PI);
     int step = (int)((turns - floor(turns)) * cache->steps + 0.5) % cache->steps;
-    if (!cache->built[step]) BuildTile(cache, image, step);
+    if (!cache->built[step]) return 0;
     const SDL_Rect* visible = &cache->visible[step];
     if (visible->w == 0) return 1;
     // The visible part keeps its place relative to the tile's centre, which lands on (x, y).
@@ -298,8 +289,8 @@ int DrawPreRotated(ImageRecord* image, double x, double y, double scale, double 
 }
 
 void PrepareRotatedTiles(ImageRecord* image) {
-    if (!image->rotation[0]) image->rotation[0] = BuildRotationCache(image, 0);
-    RotationCache* cache = image->rotation[0];
+    if (!image->rotation) image->rotation = BuildRotationCache(image);
+    RotationCache* cache = image->rotation;
     if (!cache) return;
     for (int step = 0; step < cache->steps; step++)
         if (!cache->built[step]) BuildTile(cache, image, step);
@@ -308,20 +299,18 @@ void PrepareRotatedTiles(ImageRecord* image) {
 int RotatedTilesReady(int handle) {
     std::lock_guard<std::recursive_mutex> hold(PlatformLock);
     ImageRecord* image = ImageOf(handle);
-    RotationCache* cache = image ? image->rotation[0] : nullptr;
+    RotationCache* cache = image ? image->rotation : nullptr;
     if (!cache) return 0;
     int ready = 0;
     for (int step = 0; step < cache->steps; step++) ready += cache->built[step];
     return ready;
 }
 
-void FreeRotationCaches(ImageRecord* image) {
-    for (int i = 0; i < 2; i++) {
-        RotationCache* cache = image->rotation[i];
-        if (!cache) continue;
-        for (uint32_t* tile : cache->tiles) free(tile);
-        DestroyTexture(cache->atlas);
-        free(cache);
-        image->rotation[i] = nullptr;
-    }
+void FreeRotationCache(ImageRecord* image) {
+    RotationCache* cache = image->rotation;
+    if (!cache) return;
+    for (uint32_t* tile : cache->tiles) free(tile);
+    DestroyTexture(cache->atlas);
+    free(cache);
+    image->rotation = nullptr;
 }
