@@ -41,3 +41,5 @@ extern int32_t LogoImage; // shown while loading and while a stage loads
 void LoadingScreen(); // the Loading mode handler
 // Waits for the loader threads, if any still run, and releases them.
 void JoinLoaderThreads();
+// Waits until the pictures play turns by the dozen are turned (a stage starts only then).
+void WaitForTurnedPictures();

@@ -174,6 +174,9 @@ void LoadImageTables() {
         LoadEntry(&entry);
         if (entry.progress) LoadProgress++;
     }
+}
+
+void PrepareTurnedPictures() {
     // Every picture drawn turned in numbers is turned ahead of play, at every angle step: any
     // bullet may fill the field at any angle at once, a phase's end turns them all into items,
     // and the player's shots, the hits and the falling leaves and petals come by the dozen.

@@ -150,6 +150,9 @@ extern int32_t EndingFaceImages[ENDING_FACES];
 
 // The image loader thread's list, with its progress steps.
 void LoadImageTables();
+// Turns every picture play draws turned by the dozen at all its angles (after LoadImageTables,
+// on any thread; drawing may go on meanwhile).
+void PrepareTurnedPictures();
 // Every picture the catalogue and the stages' lists name, the other choice of a setting too.
 void VisitCatalogueImages(DataFileVisit visit, void* context);
 void LoadStageAssets(int stage);

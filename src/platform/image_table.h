@@ -53,7 +53,8 @@ void QueueTriangles(const ImageRecord* image, const SDL_Vertex* vertices, int co
 int DrawPreRotated(ImageRecord* image, double x, double y, double scale, double angle,
                    int transparent, int mirror);
 extern int PlainSpritePath;
-// Builds every angle step of the image's plain tiles that is not built yet.
+// Builds every angle step of the image's tiles, unless they are built; safe while the main
+// thread draws the picture.
 void PrepareRotatedTiles(ImageRecord* image);
 
 // The surface the game may draw into directly: the software back buffer while it is the

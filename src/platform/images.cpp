@@ -128,16 +128,22 @@ void FreeImage(int handle) {
     ReleaseSheet(sheet);
 }
 
+// Made whole and then published, so the main thread drawing and the thread turning pictures
+// ahead can both ask for it at once: the first to finish wins and the other's copy is freed.
 const uint32_t* PremultipliedPixelsOf(ImageRecord* image) {
     const Sheet* sheet = &Sheets[image->sheet];
-    if (image->premultiplied || !sheet->pixels) return image->premultiplied;
+    uint32_t* made = __atomic_load_n(&image->premultiplied, __ATOMIC_ACQUIRE);
+    if (made || !sheet->pixels) return made;
     uint32_t* pixels = (uint32_t*)malloc((size_t)image->width * image->height * 4);
     if (!pixels) return nullptr;
     for (int row = 0; row < image->height; row++)
         PremultiplyPixels(sheet->pixels + (image->y + row) * sheet->width + image->x,
                           pixels + row * image->width, image->width);
-    image->premultiplied = pixels;
-    return pixels;
+    if (__atomic_compare_exchange_n(&image->premultiplied, &made, pixels, false, __ATOMIC_ACQ_REL,
+                                    __ATOMIC_ACQUIRE))
+        return pixels;
+    free(pixels);
+    return made;
 }
 
 void GetImageSize(int handle, int* width, int* height) {

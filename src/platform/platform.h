@@ -79,7 +79,8 @@ inline uint32_t PackColour(int r, int g, int b) {
 
 // Makes now what the software path would make the first time the image is drawn (its
 // premultiplied copy and every rotated tile), so no play frame pays for a first use; nothing
-// on the GPU path. Safe from a loader thread.
+// on the GPU path. Safe from a loader thread, also while the main thread draws the picture
+// (it is drawn another way until its tiles are all there).
 void PrepareImageForDrawing(int image);
 // How many angle steps of the image's rotated tiles are built so far.
 int RotatedTilesReady(int image);

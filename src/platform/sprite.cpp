@@ -257,7 +257,7 @@ int DrawPreRotated(ImageRecord* image, double x, double y, double scale, double 
                    int transparent, int mirror) {
     // Only tiles prepared ahead are used: building one costs more than drawing the picture
     // turned by our own triangles, which is what every other picture gets.
-    RotationCache* cache = image->rotation;
+    RotationCache* cache = __atomic_load_n(&image->rotation, __ATOMIC_ACQUIRE);
     if (!cache || mirror) return 0;
     double turns = angle / (2 * M_PI);
     int step = (int)((turns - floor(turns)) * cache->steps + 0.5) % cache->steps;
@@ -288,12 +288,14 @@ int DrawPreRotated(ImageRecord* image, double x, double y, double scale, double 
     return 1;
 }
 
+// Every tile is built before the cache is published, so the main thread, which may be drawing
+// the picture by triangles meanwhile, never sees half a cache.
 void PrepareRotatedTiles(ImageRecord* image) {
-    if (!image->rotation) image->rotation = BuildRotationCache(image);
-    RotationCache* cache = image->rotation;
+    if (__atomic_load_n(&image->rotation, __ATOMIC_ACQUIRE)) return;
+    RotationCache* cache = BuildRotationCache(image);
     if (!cache) return;
-    for (int step = 0; step < cache->steps; step++)
-        if (!cache->built[step]) BuildTile(cache, image, step);
+    for (int step = 0; step < cache->steps; step++) BuildTile(cache, image, step);
+    __atomic_store_n(&image->rotation, cache, __ATOMIC_RELEASE);
 }
 
 int RotatedTilesReady(int handle) {

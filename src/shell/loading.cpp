@@ -13,7 +13,7 @@ int32_t FontHandles[FONT_COUNT];
 uint32_t Colours[COLOUR_COUNT];
 std::atomic<int32_t> LoadProgress;
 
-LoaderThread ImageLoader, SoundAndFontLoader;
+LoaderThread ImageLoader, SoundAndFontLoader, TurningLoader;
 int32_t LoadingFrames;
 int32_t LoadingDigits[LOADING_DIGITS];
 int32_t LoadingMeterBack, LoadingMeterBar;
@@ -56,8 +56,18 @@ static void LoadSoundsAndFonts() {
 
 static void LoadImages() {
     LoadImageTables();
+    // Offscreen the pictures are turned before the title, so every run draws alike.
+    if (PlatIsOffscreen()) PrepareTurnedPictures();
     ImageLoader.exitCode = 0;
     ImageLoader.finished = 1;
+}
+
+// In the game the title comes at once, while this thread turns the pictures play needs; the
+// first stage start waits for it.
+static void TurnPictures() {
+    PrepareTurnedPictures();
+    TurningLoader.exitCode = 0;
+    TurningLoader.finished = 1;
 }
 
 static int StartLoader(LoaderThread* loader, void (*body)()) {
@@ -75,8 +85,13 @@ static void WaitForLoaders() {
     if (SoundAndFontLoader.thread.joinable()) SoundAndFontLoader.thread.join();
 }
 
+void WaitForTurnedPictures() {
+    if (TurningLoader.thread.joinable()) TurningLoader.thread.join();
+}
+
 void JoinLoaderThreads() {
     WaitForLoaders();
+    WaitForTurnedPictures();
     LoadingFrames = 0;
 }
 
@@ -114,6 +129,7 @@ void LoadingScreen() {
     if (ImageLoader.finished && SoundAndFontLoader.finished) {
         JoinLoaderThreads();
         UploadPendingImages();
+        if (!PlatIsOffscreen() && StartLoader(&TurningLoader, TurnPictures) != 0) TurnPictures();
         // Said before the first run rather than after the first lost save.
         if (!SaveFileWritable()) WarnSaveNotWritable();
         GameMode = Title;

@@ -10,6 +10,7 @@ struct LoaderThread {
     int32_t exitCode;
 };
 extern LoaderThread ImageLoader, SoundAndFontLoader;
+extern LoaderThread TurningLoader; // turns the pictures play needs, after the title has come
 extern int32_t LoadingFrames;
 
 enum { LOADING_DIGITS = 11 };

@@ -353,6 +353,7 @@ const RecordEntry Records[] = {
     RECORD(SparkleTiles, RECORD_HANDLES, KEPT_AT_STAGE_START, nullptr),
     RECORD(ImageLoader, RECORD_HANDLES, KEPT_AT_STAGE_START, nullptr),
     RECORD(SoundAndFontLoader, RECORD_HANDLES, KEPT_AT_STAGE_START, nullptr),
+    RECORD(TurningLoader, RECORD_HANDLES, KEPT_AT_STAGE_START, nullptr),
     RECORD(LoadingDigits, RECORD_HANDLES, KEPT_AT_STAGE_START, nullptr),
     RECORD(LoadingMeterBack, RECORD_HANDLES, KEPT_AT_STAGE_START, nullptr),
     RECORD(LoadingMeterBar, RECORD_HANDLES, KEPT_AT_STAGE_START, nullptr),

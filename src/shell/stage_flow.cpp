@@ -111,6 +111,7 @@ void StartStage() {
     // A replay of an extra stage starts there; a main run's replay goes through its stages.
     if (GameMode == ReplayStart && ReplayPlayback) CurrentStage = ReplayRunStage(CurrentStage);
     if (NewRunStage(CurrentStage)) StartRun();
+    WaitForTurnedPictures();
     LoadStageAssets(CurrentStage);
     if (CurrentStage == LAST_STAGE || CurrentStage == BONUS_STAGE) SetupCorridor();
     StopAllMusic();
