@@ -1,6 +1,7 @@
 // Images and sounds the title and the menu load for themselves and free when they leave.
 #pragma once
 #include "core/sounds.h"
+#include <thread>
 
 #include <cstdint>
 
@@ -45,6 +46,11 @@ void FreeImageHandle(int32_t* handle);
 void LoadFrontSound(SoundId sound, const char* path);
 void FreeFrontSound(SoundId sound);
 
+// The title has the menu's files loaded on a thread while it shows, so opening the menu costs
+// no frame; finishing waits for that thread (the title's end, the menu's entry, shutdown).
+extern std::thread MenuLoader;
+void StartLoadingMenuAssets();
+void FinishLoadingMenuAssets();
 void LoadMenuAssets(); // and starts the menu music unless it plays already
 void FreeMenuAssets(); // and stops the music
 // Every picture of the menu's own table.

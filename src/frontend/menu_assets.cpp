@@ -11,6 +11,7 @@ int32_t MenuPlates[MENU_PLATES];
 int32_t MenuButtonImage;
 
 int32_t MenuMusic;
+std::thread MenuLoader;
 
 enum { FRONT_SOUND_VOLUME = 75, MENU_MUSIC_VOLUME = 60, PLATE_W = 170, PLATE_H = 34 };
 
@@ -62,7 +63,9 @@ void FreeFrontSound(SoundId sound) {
     SoundTable[sound] = 0;
 }
 
-void LoadMenuAssets() {
+// Every file of the menu not loaded yet: thread-safe platform calls only, so the title can
+// have them loaded on a thread of its own while it shows.
+static void LoadMenuFiles() {
     LoadImageOnce(&MenuButtonImage, "dat/img/menu/button.png");
     for (const auto& file : MenuImageFiles) LoadImageOnce(&MenuImages[file.slot], file.path);
     char path[32];
@@ -79,6 +82,25 @@ void LoadMenuAssets() {
         MenuMusic = LoadSound("dat/music/menu.ogg");
         SetSoundVolume(MenuMusic, MENU_MUSIC_VOLUME / MusicVolumeDivisor);
     }
+}
+
+void StartLoadingMenuAssets() {
+    if (MenuLoader.joinable()) return;
+    try {
+        MenuLoader = std::thread(LoadMenuFiles);
+    } catch (...) {
+        // Without a thread the menu loads its files when it opens.
+    }
+}
+
+void FinishLoadingMenuAssets() {
+    if (MenuLoader.joinable()) MenuLoader.join();
+}
+
+void LoadMenuAssets() {
+    FinishLoadingMenuAssets();
+    // Whatever the title freed since, or everything when the menu comes back after play.
+    LoadMenuFiles();
     if (!SoundPlaying(MenuMusic)) PlaySound(MenuMusic, PLAY_LOOP, 1);
 }
 

@@ -42,13 +42,18 @@ int32_t SparkleTiles[TITLE_SPARKLE_TILES];
 int32_t TitleLeaving;
 int32_t TitleDrawnBrightness;
 
-static void EnterTitle() {
+void LoadTitleFiles() {
     for (int i = 0; i < TITLE_IMAGES; i++) LoadImageOnce(&TitleImages[i], TitleImageFiles[i]);
     if (SparkleTiles[0] == 0)
         LoadImageGrid("dat/img/back/0/kawa_hikari0.png", TITLE_SPARKLE_TILES, TITLE_SPARKLE_TILES,
                       1, SPARKLE_TILE_SIZE, SPARKLE_TILE_SIZE, SparkleTiles);
     LoadFrontSound(SOUND_BUTTON, "dat/se/button0.wav");
     LoadFrontSound(SOUND_TITLE, "dat/se/title0.wav");
+}
+
+static void EnterTitle() {
+    // Loaded already at start-up; again when the title comes back after an ending.
+    LoadTitleFiles();
     ResetClip();
     TitleBrightness = 0;
     for (RiverSparkle& s : RiverSparkles) {
@@ -59,9 +64,12 @@ static void EnterTitle() {
         s.v = 0.6 + VisualRandom(1000) / 1000.0;
     }
     TitleLeaving = 0;
+    StartLoadingMenuAssets();
 }
 
 static void LeaveTitle() {
+    // The title's button sound is freed below; the thread must not be loading it meanwhile.
+    FinishLoadingMenuAssets();
     TitleCounter = 0;
     GameMode = MainMenu;
     for (int32_t& image : TitleImages) FreeImageHandle(&image);

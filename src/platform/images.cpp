@@ -170,6 +170,9 @@ SDL_Texture* TargetTextureOf(int handle) {
 }
 
 void UploadPendingImages() {
+    // The software path blends from the decoded pixels; SDL's copy of a picture is made only
+    // the first time something goes through SDL's own drawing, and most pictures never do.
+    if (SoftwareRenderer) return;
     std::lock_guard<std::recursive_mutex> hold(PlatformLock);
     for (int i = 1; i < MAX_IMAGES; i++)
         if (Images[i].sheet) TextureOf(&Images[i]);

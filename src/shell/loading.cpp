@@ -6,6 +6,7 @@
 #include "core/run.h"
 #include "core/save.h"
 #include "core/sounds.h"
+#include "frontend/title.h"
 #include "platform/platform.h"
 #include "shell/mainloop.h"
 
@@ -56,6 +57,7 @@ static void LoadSoundsAndFonts() {
 
 static void LoadImages() {
     LoadImageTables();
+    LoadTitleFiles();
     // Offscreen the pictures are turned before the title, so every run draws alike.
     if (PlatIsOffscreen()) PrepareTurnedPictures();
     ImageLoader.exitCode = 0;

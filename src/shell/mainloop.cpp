@@ -12,6 +12,7 @@
 #include "core/sounds.h"
 #include "draw/talk_texts.h"
 #include "enemy/schedule.h"
+#include "frontend/front_assets.h"
 #include "input/input.h"
 #include "input/key_config.h"
 #include "platform/platform.h"
@@ -134,6 +135,7 @@ int RunFrame() {
 void ShutDown() {
     // The loader threads go first: one of them may still be reading the save.
     JoinLoaderThreads();
+    FinishLoadingMenuAssets();
     // A replay still playing gives the player's own money, items and best score back first.
     if (ReplayPlayback) EndReplay(REPLAY_END_KEEP_MODE);
     WriteSaveData();

@@ -321,6 +321,7 @@ const RecordEntry Records[] = {
     RECORD(ContinueCapture, RECORD_HANDLES, KEPT_AT_STAGE_START, nullptr),
     RECORD(InterludeImage, RECORD_HANDLES, KEPT_AT_STAGE_START, nullptr),
     RECORD(MenuMusic, RECORD_HANDLES, KEPT_AT_STAGE_START, nullptr),
+    RECORD(MenuLoader, RECORD_HANDLES, KEPT_AT_STAGE_START, nullptr),
     RECORD(EndingHandles, RECORD_HANDLES, KEPT_AT_STAGE_START, nullptr),
     RECORD(ReplayListCache, RECORD_SCREEN, KEPT_AT_STAGE_START, nullptr),
     RECORD(ExtraEndingImages, RECORD_HANDLES, KEPT_AT_STAGE_START, nullptr),
