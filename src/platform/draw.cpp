@@ -147,8 +147,48 @@ static int DrawImageDirect(ImageRecord* image, double x, double y, int transpare
                       image->width, image->height, left, top, nullptr, transparent, 0);
 }
 
+// Software back buffer: the triangles rasterised by our own code from the image's premultiplied
+// texels; 0 when they must go through SDL.
+static int DrawTrianglesDirect(ImageRecord* image, const SDL_Vertex* projected, int count,
+                               int transparent) {
+    if (!SoftwareRenderer || PlainSpritePath || !DirectTargetSurface()) return 0;
+    const uint32_t* texels = PremultipliedPixelsOf(image);
+    if (!texels) return 0;
+    const Sheet* sheet = &Sheets[image->sheet];
+    for (int i = 0; i + 3 <= count; i += 3) {
+        TriangleCorner corners[3];
+        for (int k = 0; k < 3; k++) {
+            const SDL_Vertex* v = &projected[i + k];
+            corners[k] = TriangleCorner{v->position.x,
+                                        v->position.y,
+                                        v->tex_coord.x * sheet->width - image->x,
+                                        v->tex_coord.y * sheet->height - image->y,
+                                        v->color.b,
+                                        v->color.g,
+                                        v->color.r,
+                                        v->color.a};
+        }
+        DirectTriangle(corners, texels, image->width, image->height, transparent);
+    }
+    return 1;
+}
+
+// Software back buffer: a blended image on any four corners (top-left, top-right, bottom-right,
+// bottom-left) as two of our own triangles. SDL's software renderer rotates and scales a large
+// picture a pixel at a time and was most of a bomb's frame.
 static int DrawQuadDirect(ImageRecord* image, const SDL_FPoint* corners, int transparent,
-                          int mirror);
+                          int mirror) {
+    if (!transparent) return 0;
+    SDL_FPoint uv[4];
+    ImageCornerUvs(image, mirror, uv);
+    SDL_Color colour = CurrentVertexColour();
+    SDL_Vertex vertices[6];
+    for (int i = 0; i < 6; i++) {
+        int corner = QuadTriangleOrder[i];
+        vertices[i] = SDL_Vertex{corners[corner], colour, uv[corner]};
+    }
+    return DrawTrianglesDirect(image, vertices, 6, transparent);
+}
 
 // Software back buffer: a blended image drawn at another size by our own code, from the
 // nearest pixels of its premultiplied copy.
@@ -256,55 +296,6 @@ void DrawImageQuad(double x1, double y1, double x2, double y2, double x3, double
                              {(float)x4, (float)y4}};
     if (DrawQuadDirect(image, corners, transparent, 0)) return;
     QueueImageQuad(image, corners, transparent, 0);
-}
-
-// Software back buffer: the triangles rasterised by our own code from the image's premultiplied
-// texels; 0 when they must go through SDL.
-static int DrawTrianglesDirect(ImageRecord* image, const SDL_Vertex* projected, int count,
-                               int transparent) {
-    if (!SoftwareRenderer || PlainSpritePath || !DirectTargetSurface()) return 0;
-    const uint32_t* texels = PremultipliedPixelsOf(image);
-    if (!texels) return 0;
-    const Sheet* sheet = &Sheets[image->sheet];
-    for (int i = 0; i + 3 <= count; i += 3) {
-        TriangleCorner corners[3];
-        for (int k = 0; k < 3; k++) {
-            const SDL_Vertex* v = &projected[i + k];
-            corners[k] = TriangleCorner{v->position.x,
-                                        v->position.y,
-                                        v->tex_coord.x * sheet->width - image->x,
-                                        v->tex_coord.y * sheet->height - image->y,
-                                        v->color.b,
-                                        v->color.g,
-                                        v->color.r,
-                                        v->color.a};
-        }
-        DirectTriangle(corners, texels, image->width, image->height, transparent);
-    }
-    return 1;
-}
-
-// Software back buffer: a blended image on any four corners (top-left, top-right, bottom-right,
-// bottom-left) as two of our own triangles. SDL's software renderer rotates and scales a large
-// picture a pixel at a time and was most of a bomb's frame.
-static int DrawQuadDirect(ImageRecord* image, const SDL_FPoint* corners, int transparent,
-                          int mirror) {
-    if (!transparent) return 0;
-    const Sheet* sheet = &Sheets[image->sheet];
-    float u0 = (float)image->x / sheet->width, v0 = (float)image->y / sheet->height;
-    float u1 = (float)(image->x + image->width) / sheet->width;
-    float v1 = (float)(image->y + image->height) / sheet->height;
-    if (mirror) {
-        float swap = u0;
-        u0 = u1;
-        u1 = swap;
-    }
-    const SDL_FPoint uv[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
-    const int order[6] = {0, 1, 2, 0, 2, 3};
-    SDL_Color colour = CurrentVertexColour();
-    SDL_Vertex vertices[6];
-    for (int i = 0; i < 6; i++) vertices[i] = SDL_Vertex{corners[order[i]], colour, uv[order[i]]};
-    return DrawTrianglesDirect(image, vertices, 6, transparent);
 }
 
 void DrawTriangles3D(const Vertex3D* vertices, int count, int handle, int transparent) {

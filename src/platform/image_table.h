@@ -42,6 +42,11 @@ void ApplyTextureState(SDL_Texture* texture, int transparent);
 // Vertex colour for the batched path: brightness and blend parameter.
 SDL_Color CurrentVertexColour();
 
+// A quad's corners (top-left, top-right, bottom-right, bottom-left) as two triangles.
+extern const int QuadTriangleOrder[6];
+// The image's texture coordinates at those four corners, swapped left for right when mirrored.
+void ImageCornerUvs(const ImageRecord* image, int mirror, SDL_FPoint* uv);
+
 // The sprite path: batched quads on a GPU renderer, pre-rotated tiles on the software one.
 // corners: four (x, y) screen points, top-left, top-right, bottom-right, bottom-left of the cell.
 void QueueImageQuad(const ImageRecord* image, const SDL_FPoint* corners, int transparent,

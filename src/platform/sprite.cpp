@@ -56,10 +56,9 @@ static void PrepareBatch(SDL_Texture* texture, int transparent, int vertices, in
     }
 }
 
-void QueueImageQuad(const ImageRecord* image, const SDL_FPoint* corners, int transparent,
-                    int mirror) {
-    SDL_Texture* texture = TextureOf(image);
-    if (!texture) return;
+const int QuadTriangleOrder[6] = {0, 1, 2, 0, 2, 3};
+
+void ImageCornerUvs(const ImageRecord* image, int mirror, SDL_FPoint* uv) {
     const Sheet* sheet = &Sheets[image->sheet];
     float u0 = (float)image->x / sheet->width, v0 = (float)image->y / sheet->height;
     float u1 = (float)(image->x + image->width) / sheet->width;
@@ -69,13 +68,23 @@ void QueueImageQuad(const ImageRecord* image, const SDL_FPoint* corners, int tra
         u0 = u1;
         u1 = swap;
     }
-    const SDL_FPoint uv[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
+    uv[0] = SDL_FPoint{u0, v0};
+    uv[1] = SDL_FPoint{u1, v0};
+    uv[2] = SDL_FPoint{u1, v1};
+    uv[3] = SDL_FPoint{u0, v1};
+}
+
+void QueueImageQuad(const ImageRecord* image, const SDL_FPoint* corners, int transparent,
+                    int mirror) {
+    SDL_Texture* texture = TextureOf(image);
+    if (!texture) return;
+    SDL_FPoint uv[4];
+    ImageCornerUvs(image, mirror, uv);
     PrepareBatch(texture, transparent, 4, 6);
     SDL_Color colour = CurrentVertexColour();
     int base = BatchVertexCount;
     for (int i = 0; i < 4; i++) BatchVertices[base + i] = SDL_Vertex{corners[i], colour, uv[i]};
-    const int order[6] = {0, 1, 2, 0, 2, 3};
-    for (int i = 0; i < 6; i++) BatchIndices[BatchIndexCount++] = base + order[i];
+    for (int i = 0; i < 6; i++) BatchIndices[BatchIndexCount++] = base + QuadTriangleOrder[i];
     BatchVertexCount += 4;
 }
 
