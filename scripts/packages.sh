@@ -7,12 +7,15 @@ TESSIVANE_PACKAGES="
     fonts-ipafont-gothic
     libcairo2-dev libpango1.0-dev libsndfile1-dev libfluidsynth-dev fluid-soundfont-gm
     libgtest-dev libbenchmark-dev clang-format
-    xvfb xauth libgl1-mesa-dri
 "
+# Only the tests need a display of their own: the drawing-path test runs under Xvfb with
+# Mesa's software OpenGL.
+TESSIVANE_TEST_PACKAGES="xvfb xauth libgl1-mesa-dri"
 
+# install_missing_packages [EXTRA_PACKAGES...]
 install_missing_packages() {
     missing=""
-    for package in $TESSIVANE_PACKAGES; do
+    for package in $TESSIVANE_PACKAGES "$@"; do
         if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "ok installed"; then
             missing="$missing $package"
         fi
