@@ -1,9 +1,9 @@
 // Images and sounds the title and the menu load for themselves and free when they leave.
 #pragma once
 #include "core/sounds.h"
-#include <thread>
 
 #include <cstdint>
+#include <thread>
 
 enum MenuImageSlot {
     MENU_TOP_BACK,

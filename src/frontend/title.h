@@ -9,6 +9,6 @@ extern int32_t TitleDrawnBrightness; // what the fade set last; held while the f
 
 // The Title mode handler.
 void TitleScreen();
-// The title's pictures and sounds, unless loaded: thread-safe, so start-up's image loader
-// loads them and the title's first frame costs nothing.
+// The title's pictures and sounds, unless loaded: thread-safe, so a start-up loader loads them
+// and the title's first frame costs nothing.
 void LoadTitleFiles();

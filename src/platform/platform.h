@@ -23,8 +23,6 @@ struct PlatformSettings {
 
 // The path named "gpu" or "software", else -1.
 int DrawPathOfName(const char* name);
-// The path the game draws by now: DRAW_PATH_SOFTWARE or DRAW_PATH_GPU.
-int PlatDrawPath();
 // 1 when every frame is shown in a window a player (or a screen grab) can see.
 int PlatShowsWindow();
 // Microseconds the last PresentScreen took (scaling and showing the finished picture).
@@ -82,7 +80,7 @@ inline uint32_t PackColour(int r, int g, int b) {
 // on the GPU path. Safe from a loader thread, also while the main thread draws the picture
 // (it is drawn another way until its tiles are all there).
 void PrepareImageForDrawing(int image);
-// How many angle steps of the image's rotated tiles are built so far.
+// How many angle steps the image's rotated tiles have: 0 until all of them are built.
 int RotatedTilesReady(int image);
 // transparent = 1 honours the image's alpha; 0 draws it opaque.
 void DrawImage(double x, double y, int image, int transparent);

@@ -112,7 +112,6 @@ struct RotationCache {
     int steps; // angle steps over a full turn
     // Each tile trimmed to its visible pixels: fewer pixels to blend on every copy.
     SDL_Rect visible[MAX_ANGLE_STEPS];
-    uint8_t built[MAX_ANGLE_STEPS];   // tiles rotated so far, one angle at a time
     uint32_t* tiles[MAX_ANGLE_STEPS]; // each tile's visible pixels, for our own blending
     RowSpan* spans[MAX_ANGLE_STEPS];  // and where each of its rows holds them
     int columns;                      // tiles per atlas row
@@ -215,10 +214,10 @@ static RotationCache* BuildRotationCache(const ImageRecord* image) {
     return cache;
 }
 
-// Copies a built tile into the atlas texture, when there is one.
+// Copies a tile into the atlas texture.
 static void UploadTile(RotationCache* cache, int step) {
     const SDL_Rect* visible = &cache->visible[step];
-    if (!cache->atlas || !cache->tiles[step] || visible->w == 0) return;
+    if (!cache->tiles[step] || visible->w == 0) return;
     // SDL blends straight colours.
     static uint32_t straight[MAX_ROTATED_CELL * MAX_ROTATED_CELL];
     UnpremultiplyPixels(cache->tiles[step], straight, visible->w * visible->h);
@@ -232,7 +231,6 @@ static void BuildTile(RotationCache* cache, const ImageRecord* image, int step) 
     SDL_Rect visible = RotateIntoTile(image, 2 * M_PI * step / cache->steps, cell, tile);
     SDL_Rect where = {(step % cache->columns) * cell, (step / cache->columns) * cell, cell, cell};
     cache->visible[step] = SDL_Rect{where.x + visible.x, where.y + visible.y, visible.w, visible.h};
-    cache->built[step] = 1;
     if (visible.w == 0) return;
     // The pixels, then the rows' spans, in one block.
     size_t pixelBytes = (size_t)visible.w * visible.h * 4;
@@ -245,11 +243,10 @@ static void BuildTile(RotationCache* cache, const ImageRecord* image, int step) 
     FindRowSpans(pixels, visible.w, visible.w, visible.h, spans);
     cache->tiles[step] = pixels;
     cache->spans[step] = spans;
-    UploadTile(cache, step);
 }
 
 // The tiles as one texture, made only when a tile has to go through SDL (a target that is not
-// the software back buffer); every tile built so far is uploaded into it.
+// the software back buffer); the tiles, all built before the cache was published, go into it.
 static SDL_Texture* AtlasOf(RotationCache* cache) {
     if (cache->atlas) return cache->atlas;
     int cell = cache->cell;
@@ -270,7 +267,6 @@ int DrawPreRotated(ImageRecord* image, double x, double y, double scale, double 
     if (!cache || mirror) return 0;
     double turns = angle / (2 * M_PI);
     int step = (int)((turns - floor(turns)) * cache->steps + 0.5) % cache->steps;
-    if (!cache->built[step]) return 0;
     const SDL_Rect* visible = &cache->visible[step];
     if (visible->w == 0) return 1;
     // The visible part keeps its place relative to the tile's centre, which lands on (x, y).
@@ -311,10 +307,7 @@ int RotatedTilesReady(int handle) {
     std::lock_guard<std::recursive_mutex> hold(PlatformLock);
     ImageRecord* image = ImageOf(handle);
     RotationCache* cache = image ? image->rotation : nullptr;
-    if (!cache) return 0;
-    int ready = 0;
-    for (int step = 0; step < cache->steps; step++) ready += cache->built[step];
-    return ready;
+    return cache ? cache->steps : 0;
 }
 
 void FreeRotationCache(ImageRecord* image) {

@@ -25,10 +25,6 @@ int PlatIsOffscreen() {
     return OffscreenMode;
 }
 
-int PlatDrawPath() {
-    return BackBufferTexture ? DRAW_PATH_GPU : DRAW_PATH_SOFTWARE;
-}
-
 int PlatShowsWindow() {
     return MainWindow && !(SDL_GetWindowFlags(MainWindow) & SDL_WINDOW_HIDDEN);
 }
@@ -239,12 +235,12 @@ int ClearDrawTarget() {
 }
 
 void PresentScreen() {
-    int64_t started = RealClockMicros();
     AudioPump();
     if (!MainRenderer) return;
     FlushSprites();
     if (DrawingEnabled) DrawDebugLines();
     FlushSprites();
+    int64_t started = RealClockMicros();
     if (PlatShowsWindow()) {
         if (BackBufferTexture) {
             SDL_SetRenderTarget(MainRenderer, nullptr);

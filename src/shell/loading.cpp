@@ -51,13 +51,14 @@ static void LoadSoundsAndFonts() {
     for (int i = 0; i < FONT_COUNT; i++)
         FontHandles[i] =
             CreateFont("MS UI Gothic", FontSizes[i].size, FontSizes[i].thickness, FontEdge);
+    // After the sound table, so its two sounds are stored as the table's are.
+    LoadTitleFiles();
     SoundAndFontLoader.exitCode = 0;
     SoundAndFontLoader.finished = 1;
 }
 
 static void LoadImages() {
     LoadImageTables();
-    LoadTitleFiles();
     // Offscreen the pictures are turned before the title, so every run draws alike.
     if (PlatIsOffscreen()) PrepareTurnedPictures();
     ImageLoader.exitCode = 0;

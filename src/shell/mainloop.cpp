@@ -30,7 +30,6 @@
 FrameHook BeforeFrameHook;
 FrameHook AfterPresentHook;
 DisplayRequest StartUpDisplay;
-const char* const DrawPathVariable = "TESSIVANE_DRAWING";
 int32_t LoopPass;
 
 static const int32_t MoneyLimit = 999999;
@@ -46,6 +45,8 @@ static int32_t VolumeDivisorOf(int32_t setting) {
 // The simulator's request, else the environment's switch; a value it does not know is said and
 // left to the machine's choice.
 static int ChooseDrawPath() {
+    // The switch that forces a draw path in the game: TESSIVANE_DRAWING=gpu or software.
+    static const char* const DrawPathVariable = "TESSIVANE_DRAWING";
     if (StartUpDisplay.drawPath != DRAW_PATH_CHOSEN) return StartUpDisplay.drawPath;
     const char* asked = getenv(DrawPathVariable);
     if (!asked || !*asked) return DRAW_PATH_CHOSEN;

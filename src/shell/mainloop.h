@@ -25,5 +25,3 @@ struct DisplayRequest {
     int32_t shownWidth, shownHeight;
 };
 extern DisplayRequest StartUpDisplay;
-// Names the switch that forces a draw path in the game: TESSIVANE_DRAWING=gpu or software.
-extern const char* const DrawPathVariable;
